@@ -1,0 +1,39 @@
+#include "curves/curve_catalog.h"
+
+#include <array>
+
+#include "curves/lagrange.h"
+
+namespace telvor {
+namespace {
+
+constexpr std::array<CurveKind, 8> kCurves{{
+    {1, "lagrange", Lagrange},
+    {2, "newton", nullptr},
+    {3, "bezier", nullptr},
+    {4, "c2-spline", nullptr},
+    {5, "cardinal", nullptr},
+    {6, "beta", nullptr},
+    {7, "b-spline", nullptr},
+    {8, "piecewise-bezier", nullptr},
+}};
+
+}  // namespace
+
+const CurveKind* FindCurve(int curveType) {
+    if (curveType < 1 || curveType > static_cast<int>(kCurves.size())) {
+        return nullptr;
+    }
+    return &kCurves[static_cast<std::size_t>(curveType - 1)];
+}
+
+const CurveKind* FindCurve(std::string_view name) {
+    for (const CurveKind& kind : kCurves) {
+        if (name == kind.name) {
+            return &kind;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace telvor

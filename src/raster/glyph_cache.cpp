@@ -1,0 +1,47 @@
+#include "raster/glyph_cache.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+namespace telvor {
+
+GlyphCache::GlyphCache() : font_(QStringLiteral("DejaVu Sans")) {
+    // The small sans-serif face of the classic desktop: 11 pixels high at 96 dots per inch.
+    font_.setPixelSize(11);
+    font_.setStyleStrategy(QFont::NoAntialias);
+    font_.setHintingPreference(QFont::PreferFullHinting);
+}
+
+const TextStamp& GlyphCache::stamp(const std::string& text) {
+    const auto found = stamps_.find(text);
+    if (found != stamps_.end()) {
+        return found->second;
+    }
+    const QString label = QString::fromStdString(text);
+    const QFontMetrics metrics(font_);
+    TextStamp stamp;
+    stamp.width = metrics.horizontalAdvance(label);
+    stamp.height = metrics.height();
+    if (stamp.width > 0 && stamp.height > 0) {
+        QImage picture(stamp.width, stamp.height, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        {
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::TextAntialiasing, false);
+            painter.setFont(font_);
+            painter.setPen(Qt::black);
+            painter.drawText(0, metrics.ascent(), label);
+        }
+        stamp.ink.resize(static_cast<std::size_t>(stamp.width) * stamp.height);
+        for (int y = 0; y < stamp.height; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            for (int x = 0; x < stamp.width; ++x) {
+                stamp.ink[static_cast<std::size_t>(y) * stamp.width + x] = qGray(row[x]) < 128;
+            }
+        }
+    }
+    return stamps_.emplace(text, std::move(stamp)).first->second;
+}
+
+}  // namespace telvor

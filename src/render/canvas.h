@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace telvor {
+
+struct Color {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+};
+
+inline bool operator==(Color a, Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+inline constexpr Color kWhite{255, 255, 255};
+inline constexpr Color kRed{255, 0, 0};
+inline constexpr Color kOlive{128, 128, 0};
+inline constexpr Color kBlack{0, 0, 0};
+inline constexpr Color kBlue{0, 0, 255};
+
+// What the redraw needs of a drawing surface. Line ends are 64-bit: rounded samples may lie far
+// outside the area, and the canvas clips them.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    virtual void setBrushColor(Color color) = 0;
+    virtual void setPenColor(Color color) = 0;
+    // Fills columns x1..x2-1 and rows y1..y2-1 with the brush, outlined with the pen.
+    virtual void rectangle(int x1, int y1, int x2, int y2) = 0;
+    virtual void moveTo(std::int64_t x, std::int64_t y) = 0;
+    // A one-pixel line in the pen colour from the pen position to (x, y), without the end pixel.
+    virtual void lineTo(std::int64_t x, std::int64_t y) = 0;
+    // Fills the ellipse inscribed in the same box as rectangle() covers, outlined with the pen.
+    virtual void ellipse(int x1, int y1, int x2, int y2) = 0;
+    // Black text with its top-left corner at (x, y), on an opaque box of the brush colour.
+    virtual void textOut(int x, int y, const std::string& text) = 0;
+};
+
+}  // namespace telvor

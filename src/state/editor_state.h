@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "state/point_slots.h"
+#include "state/sample_table.h"
+#include "state/variant.h"
+
+namespace telvor {
+
+inline constexpr int kDrawingWidth = 649;
+inline constexpr int kDrawingHeight = 441;
+inline constexpr int kNoDrag = -100;
+
+// The one set of variables through which every part of the program meets. Before the first
+// state reset everything is zero, as the program starts.
+struct EditorState {
+    int CurveType = 0;  // 0 none, 1..8 the constructions
+    int MinX = 0;
+    int MaxX = 0;
+    int MinY = 0;
+    int MaxY = 0;
+    int SegmentCount = 0;  // columns of the sample table to draw
+    PointSlots Points;
+    int LastIndex = 0;  // index of the last control point, -1 for none
+    int DragIndex = 0;  // kNoDrag when no point is dragged
+    int DragSavedX = 0;
+    int DragSavedY = 0;
+    int Degree = 0;
+    std::uint8_t ClashFlag = 0;
+    SampleTable SampleX{};
+    SampleTable SampleY{};
+    Variant ParamValue;
+
+    // What the redraw and the constructions read from the window's controls.
+    bool LomCiara = false;  // draw the control polygon
+    bool Riad = false;      // draw the numbered markers
+    std::string E1 = "1";
+    std::string E2 = "1";
+    std::string E3 = "3";
+    std::string DecimalSeparator = ".";
+};
+
+// The state reset: bounds, drag, curve type, points and segment count to their start values.
+void ResetState(EditorState& s);
+
+inline int PointCount(const EditorState& s) {
+    return s.LastIndex + 1;
+}
+
+// Reads a parameter field's text through ParamValue, as a real or as an integer.
+double ReadReal(EditorState& s, const std::string& fieldText);
+std::int32_t ReadInteger(EditorState& s, const std::string& fieldText);
+
+}  // namespace telvor

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace telvor {
+
+inline constexpr const char* kInvalidConversion = "Invalid variant type conversion";
+inline constexpr const char* kInvalidOperation = "Invalid floating point operation";
+inline constexpr const char* kDivisionByZero = "Floating point division by zero";
+inline constexpr const char* kOverflow = "Floating point overflow";
+
+// Every failure of the program travels as this exception, carrying the text the user sees.
+class TelvorError : public std::runtime_error {
+public:
+    explicit TelvorError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// The text of the error box: the message with a full stop when it has none.
+std::string withFullStop(const std::string& message);
+
+}  // namespace telvor

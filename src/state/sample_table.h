@@ -1,0 +1,14 @@
+#pragma once
+
+#include "state/numeric.h"
+
+namespace telvor {
+
+inline constexpr int kSampleRows = 101;
+// The largest accepted construction: a B-spline of degree 40 over 41 points has 79 pieces.
+inline constexpr int kSampleColumns = 79;
+
+// SampleX[t][k], SampleY[t][k]: row t along piece k.
+using SampleTable = Extended[kSampleRows][kSampleColumns];
+
+}  // namespace telvor

@@ -1,0 +1,94 @@
+// Runs telvor-render on the recorded cases and compares its sample tables bit for bit with
+// tables computed independently from the same arithmetic.
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+QString goldenPath(const std::string& name, const char* suffix) {
+    return QStringLiteral(TELVOR_GOLDEN_DIR "/") + QString::fromStdString(name) + suffix;
+}
+
+std::string readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+RunResult runRenderer(const std::string& caseName) {
+    const QStringList args =
+        QString::fromStdString(readFile(goldenPath(caseName, ".args"))).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", "C");
+    process.setProcessEnvironment(env);
+    process.start(TELVOR_RENDER_PATH, args);
+    process.waitForFinished(60000);
+    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        result.push_back(line);
+    }
+    return result;
+}
+
+// Hexadecimal floats may be printed with other digits for the same value: compare values, bit
+// for bit (so that -0 and 0 differ).
+bool sameSampleLine(const std::string& actual, const std::string& expected) {
+    std::istringstream a(actual);
+    std::istringstream e(expected);
+    int ak = 0, at = 0, ek = 0, et = 0;
+    std::string ax, ay, ex, ey;
+    if (!(a >> ak >> at >> ax >> ay) || !(e >> ek >> et >> ex >> ey) || ak != ek || at != et) {
+        return false;
+    }
+    const long double values[4] = {std::strtold(ax.c_str(), nullptr), std::strtold(ay.c_str(), nullptr),
+                                   std::strtold(ex.c_str(), nullptr), std::strtold(ey.c_str(), nullptr)};
+    return std::memcmp(&values[0], &values[2], 10) == 0 && std::memcmp(&values[1], &values[3], 10) == 0;
+}
+
+class GoldenTable : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(GoldenTable, MatchesIndependentTable) {
+    const RunResult run = runRenderer(GetParam());
+    const std::string expectedError = readFile(goldenPath(GetParam(), ".err"));
+    if (!expectedError.empty()) {
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, expectedError);
+        return;
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> actual = lines(run.out);
+    const std::vector<std::string> expected = lines(readFile(goldenPath(GetParam(), ".out")));
+    ASSERT_FALSE(expected.empty());
+    ASSERT_EQ(actual.size(), expected.size());
+    EXPECT_EQ(actual[0], expected[0]);
+    for (std::size_t i = 1; i < expected.size(); ++i) {
+        ASSERT_TRUE(sameSampleLine(actual[i], expected[i]))
+            << "line " << i + 1 << ": got " << actual[i] << ", want " << expected[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lagrange, GoldenTable,
+                         ::testing::Values("lagrange-3pts", "lagrange-9pts", "lagrange-clash"));
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "render_options.h"
+
+#include <charconv>
+
+#include "curves/curve_catalog.h"
+#include "state/point_slots.h"
+
+namespace telvor {
+
+const char* const kRenderUsage =
+    "usage: telvor-render [--curve NAME] [--e1 TEXT] [--e2 TEXT] [--e3 TEXT] [--polygon]\n"
+    "                     [--no-markers] [--samples] [--out FILE] X,Y ...\n"
+    "  NAME: lagrange, newton, bezier, c2-spline, cardinal, beta, b-spline,\n"
+    "        piecewise-bezier, or the curve number 1..8\n"
+    "  X,Y:  control points in placement order, at most 41, each coordinate within\n"
+    "        -1000000..1000000\n";
+
+namespace {
+
+// Far enough for any drawing, near enough that no coordinate difference overflows.
+constexpr int kCoordinateLimit = 1000000;
+
+std::optional<int> parseInt(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || last != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<TPoint> parsePoint(const std::string& text) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::optional<int> x = parseInt(std::string_view(text).substr(0, comma));
+    const std::optional<int> y = parseInt(std::string_view(text).substr(comma + 1));
+    if (!x || !y) {
+        return std::nullopt;
+    }
+    return TPoint{*x, *y};
+}
+
+int parseCurve(const std::string& text) {
+    const CurveKind* kind = FindCurve(text);
+    if (const std::optional<int> number = parseInt(text); number && !kind) {
+        kind = FindCurve(*number);
+    }
+    if (!kind) {
+        throw UsageError("unknown curve '" + text + "'");
+    }
+    if (!kind->build) {
+        throw UsageError("the curve '" + text + "' is not available yet");
+    }
+    return kind->type;
+}
+
+}  // namespace
+
+RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
+    RenderOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) {
+                throw UsageError(arg + " needs a value");
+            }
+            return args[++i];
+        };
+        if (arg == "--curve") {
+            options.curveType = parseCurve(value());
+        } else if (arg == "--e1") {
+            options.e1 = value();
+        } else if (arg == "--e2") {
+            options.e2 = value();
+        } else if (arg == "--e3") {
+            options.e3 = value();
+        } else if (arg == "--polygon") {
+            options.polygon = true;
+        } else if (arg == "--no-markers") {
+            options.markers = false;
+        } else if (arg == "--samples") {
+            options.samples = true;
+        } else if (arg == "--out") {
+            options.out = value();
+        } else if (const std::optional<TPoint> point = parsePoint(arg)) {
+            if (point->X < -kCoordinateLimit || point->X > kCoordinateLimit ||
+                point->Y < -kCoordinateLimit || point->Y > kCoordinateLimit) {
+                throw UsageError("point " + arg + " lies too far out");
+            }
+            if (options.points.size() == static_cast<std::size_t>(kMaxPoints)) {
+                throw UsageError("at most 41 points");
+            }
+            options.points.push_back(*point);
+        } else {
+            throw UsageError("unknown argument '" + arg + "'");
+        }
+    }
+    return options;
+}
+
+}  // namespace telvor

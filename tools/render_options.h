@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "state/point.h"
+
+namespace telvor {
+
+struct RenderOptions {
+    int curveType = 0;
+    // The field texts after Reset.
+    std::string e1 = "1";
+    std::string e2 = "0";
+    std::string e3 = "3";
+    bool polygon = false;
+    bool markers = true;
+    bool samples = false;
+    std::optional<std::string> out;
+    std::vector<TPoint> points;
+};
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the command line (without the program name); throws UsageError when it is malformed.
+RenderOptions ParseRenderOptions(const std::vector<std::string>& args);
+
+extern const char* const kRenderUsage;
+
+}  // namespace telvor
