@@ -8,7 +8,8 @@ namespace telvor {
 // then division and sum in extended, rounded to double.
 inline double Abscissa(const EditorState& s, int t) {
     const int span = (s.MaxX - s.MinX) * t;
-    return static_cast<double>(static_cast<Extended>(s.MinX) + static_cast<Extended>(span) / 100.0L);
+    return static_cast<double>(static_cast<Extended>(s.MinX) +
+                               static_cast<Extended>(span) / 100.0L);
 }
 
 }  // namespace telvor

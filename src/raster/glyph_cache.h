@@ -17,11 +17,11 @@ struct TextStamp {
 // Renders each text once, without anti-aliasing, and keeps it: the markers repeat the same few
 // numbers on every redraw.
 class GlyphCache {
-public:
+  public:
     GlyphCache();
     const TextStamp& stamp(const std::string& text);
 
-private:
+  private:
     QFont font_;
     std::unordered_map<std::string, TextStamp> stamps_;
 };

@@ -77,8 +77,8 @@ void walk(std::int64_t major0, int majorStep, std::uint64_t run, int majorLimit,
 // Calls plot(x, y) for each pixel of the line from (x0, y0) to (x1, y1), without the end pixel,
 // that lies in [0, width) x [0, height). A line that ends where it starts has no pixel.
 template <class Plot>
-void ForEachLinePixel(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
-                      int width, int height, Plot&& plot) {
+void ForEachLinePixel(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, int width,
+                      int height, Plot&& plot) {
     const std::uint64_t dx = line_detail::distance(x0, x1);
     const std::uint64_t dy = line_detail::distance(y0, y1);
     const int stepX = x1 >= x0 ? 1 : -1;

@@ -11,7 +11,7 @@ namespace telvor {
 // The drawing area's bitmap: a 649 x 441 image painted pixel by pixel, so that every shape
 // covers exactly the pixels the redraw expects and a far-off line costs no more than a short one.
 class RasterCanvas : public Canvas {
-public:
+  public:
     RasterCanvas();
 
     const QImage& image() const { return image_; }
@@ -24,7 +24,7 @@ public:
     void ellipse(int x1, int y1, int x2, int y2) override;
     void textOut(int x, int y, const std::string& text) override;
 
-private:
+  private:
     // Direct access to the pixels for one drawing operation (detaches a shared image once).
     struct Pixels {
         QRgb* bits;
@@ -32,7 +32,8 @@ private:
         void set(int x, int y, QRgb color) { bits[y * stride + x] = color; }
     };
     Pixels pixels() {
-        return {reinterpret_cast<QRgb*>(image_.bits()), static_cast<int>(image_.bytesPerLine() / 4)};
+        return {reinterpret_cast<QRgb*>(image_.bits()),
+                static_cast<int>(image_.bytesPerLine() / 4)};
     }
     bool contains(int x, int y) const {
         return x >= 0 && y >= 0 && x < image_.width() && y < image_.height();

@@ -24,7 +24,7 @@ inline constexpr Color kBlue{0, 0, 255};
 // What the redraw needs of a drawing surface. Line ends are 64-bit: rounded samples may lie far
 // outside the area, and the canvas clips them.
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
 
     virtual void setBrushColor(Color color) = 0;

@@ -10,7 +10,7 @@ namespace telvor {
 
 // A canvas that only records the calls made on it, so that tests can read them.
 class RecordingCanvas : public Canvas {
-public:
+  public:
     enum class Op { Brush, Pen, Rectangle, MoveTo, LineTo, Ellipse, Text };
 
     struct Call {
@@ -23,25 +23,27 @@ public:
         std::string text;
     };
 
-    void setBrushColor(Color color) override { calls.push_back({Op::Brush, color}); }
-    void setPenColor(Color color) override { calls.push_back({Op::Pen, color}); }
+    void setBrushColor(Color color) override { record(Op::Brush, color); }
+    void setPenColor(Color color) override { record(Op::Pen, color); }
     void rectangle(int x1, int y1, int x2, int y2) override {
-        calls.push_back({Op::Rectangle, {}, x1, y1, x2, y2});
+        record(Op::Rectangle, {}, x1, y1, x2, y2);
     }
-    void moveTo(std::int64_t x, std::int64_t y) override {
-        calls.push_back({Op::MoveTo, {}, x, y});
-    }
-    void lineTo(std::int64_t x, std::int64_t y) override {
-        calls.push_back({Op::LineTo, {}, x, y});
-    }
+    void moveTo(std::int64_t x, std::int64_t y) override { record(Op::MoveTo, {}, x, y); }
+    void lineTo(std::int64_t x, std::int64_t y) override { record(Op::LineTo, {}, x, y); }
     void ellipse(int x1, int y1, int x2, int y2) override {
-        calls.push_back({Op::Ellipse, {}, x1, y1, x2, y2});
+        record(Op::Ellipse, {}, x1, y1, x2, y2);
     }
     void textOut(int x, int y, const std::string& text) override {
-        calls.push_back({Op::Text, {}, x, y, 0, 0, text});
+        record(Op::Text, {}, x, y, 0, 0, text);
     }
 
     std::vector<Call> calls;
+
+  private:
+    void record(Op op, Color color, std::int64_t a = 0, std::int64_t b = 0, std::int64_t c = 0,
+                std::int64_t d = 0, std::string text = {}) {
+        calls.push_back(Call{op, color, a, b, c, d, std::move(text)});
+    }
 };
 
 }  // namespace telvor

@@ -12,7 +12,7 @@ inline constexpr const char* kOverflow = "Floating point overflow";
 
 // Every failure of the program travels as this exception, carrying the text the user sees.
 class TelvorError : public std::runtime_error {
-public:
+  public:
     explicit TelvorError(const std::string& message) : std::runtime_error(message) {}
 };
 

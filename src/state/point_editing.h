@@ -24,13 +24,13 @@ void ReturnDragged(EditorState& s);
 // The live preview: the pointer as one more point for the duration of one redraw. The point is
 // removed when the scope ends, also when the redraw throws. With a full list there is none.
 class PreviewPoint {
-public:
+  public:
     PreviewPoint(EditorState& s, TPoint at);
     ~PreviewPoint();
     PreviewPoint(const PreviewPoint&) = delete;
     PreviewPoint& operator=(const PreviewPoint&) = delete;
 
-private:
+  private:
     EditorState& s_;
     bool added_ = false;
 };

@@ -8,7 +8,7 @@ namespace telvor {
 
 // A tagged value that holds the text of a parameter field while it is read as a number.
 class Variant {
-public:
+  public:
     void assignText(std::string text) { text_ = std::move(text); }
     void clear() { text_.reset(); }
     bool isEmpty() const { return !text_.has_value(); }
@@ -17,7 +17,7 @@ public:
     double asReal(const std::string& decimalSeparator) const;
     std::int32_t asInteger(const std::string& decimalSeparator) const;
 
-private:
+  private:
     std::optional<std::string> text_;
 };
 

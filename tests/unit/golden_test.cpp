@@ -1,12 +1,12 @@
 // Runs telvor-render on the recorded cases and compares its sample tables bit for bit with
 // tables computed independently from the same arithmetic.
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 #include <cstring>
-#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,8 +29,8 @@ std::string readFile(const QString& path) {
 }
 
 RunResult runRenderer(const std::string& caseName) {
-    const QStringList args =
-        QString::fromStdString(readFile(goldenPath(caseName, ".args"))).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    const QStringList args = QString::fromStdString(readFile(goldenPath(caseName, ".args")))
+                                 .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("LC_ALL", "C");
@@ -60,9 +60,11 @@ bool sameSampleLine(const std::string& actual, const std::string& expected) {
     if (!(a >> ak >> at >> ax >> ay) || !(e >> ek >> et >> ex >> ey) || ak != ek || at != et) {
         return false;
     }
-    const long double values[4] = {std::strtold(ax.c_str(), nullptr), std::strtold(ay.c_str(), nullptr),
-                                   std::strtold(ex.c_str(), nullptr), std::strtold(ey.c_str(), nullptr)};
-    return std::memcmp(&values[0], &values[2], 10) == 0 && std::memcmp(&values[1], &values[3], 10) == 0;
+    const long double values[4] = {
+        std::strtold(ax.c_str(), nullptr), std::strtold(ay.c_str(), nullptr),
+        std::strtold(ex.c_str(), nullptr), std::strtold(ey.c_str(), nullptr)};
+    return std::memcmp(&values[0], &values[2], 10) == 0 &&
+           std::memcmp(&values[1], &values[3], 10) == 0;
 }
 
 class GoldenTable : public ::testing::TestWithParam<std::string> {};

@@ -15,8 +15,9 @@ using testing::SameBits;
 void referenceLagrange(const EditorState& s, long double (&xs)[101], long double (&ys)[101]) {
     const int n = s.LastIndex;
     for (int t = 0; t <= 100; ++t) {
-        const double x = static_cast<double>(static_cast<long double>(s.MinX) +
-                                             static_cast<long double>((s.MaxX - s.MinX) * t) / 100.0L);
+        const double x =
+            static_cast<double>(static_cast<long double>(s.MinX) +
+                                static_cast<long double>((s.MaxX - s.MinX) * t) / 100.0L);
         xs[t] = x;
         ys[t] = 0;
         for (int j = 0; j <= n; ++j) {
@@ -26,7 +27,8 @@ void referenceLagrange(const EditorState& s, long double (&xs)[101], long double
                     continue;
                 }
                 const long double num = (static_cast<long double>(x) - s.Points[k].X) * L;
-                L = static_cast<double>(num / static_cast<long double>(s.Points[j].X - s.Points[k].X));
+                L = static_cast<double>(num /
+                                        static_cast<long double>(s.Points[j].X - s.Points[k].X));
             }
             ys[t] = ys[t] + static_cast<long double>(s.Points[j].Y) * L;
         }

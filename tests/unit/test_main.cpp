@@ -1,5 +1,5 @@
-#include <QGuiApplication>
 #include <gtest/gtest.h>
+#include <QGuiApplication>
 
 // The raster canvas draws the markers' numbers with Qt's fonts, which need an application.
 int main(int argc, char** argv) {

@@ -11,7 +11,8 @@
 namespace telvor::testing {
 
 // A reset editor state holding the given points. Heap-allocated: the sample table is large.
-inline std::unique_ptr<EditorState> MakeState(const std::vector<TPoint>& points, int curveType = 0) {
+inline std::unique_ptr<EditorState> MakeState(const std::vector<TPoint>& points,
+                                              int curveType = 0) {
     auto s = std::make_unique<EditorState>();
     ResetState(*s);
     s->E2 = "0";
@@ -34,8 +35,8 @@ inline std::vector<TPoint> RandomPoints(std::mt19937& rng, int count, bool disti
     std::vector<TPoint> points;
     while (static_cast<int>(points.size()) < count) {
         const TPoint p{xs(rng), ys(rng)};
-        const bool clash = std::any_of(points.begin(), points.end(),
-                                       [&](TPoint q) { return q.X == p.X; });
+        const bool clash =
+            std::any_of(points.begin(), points.end(), [&](TPoint q) { return q.X == p.X; });
         if (!distinctX || !clash) {
             points.push_back(p);
         }

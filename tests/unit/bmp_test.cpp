@@ -1,0 +1,73 @@
+#include "raster/bmp.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "raster/raster_canvas.h"
+#include "state/errors.h"
+
+namespace telvor {
+namespace {
+
+std::uint32_t le(const QByteArray& bytes, int offset, int size) {
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) {
+        value = value << 8 | static_cast<std::uint8_t>(bytes[offset + i]);
+    }
+    return value;
+}
+
+TEST(Bitmap, IsA24BitWindowsBitmapOfTheArea) {
+    RasterCanvas canvas;
+    canvas.setBrushColor(kOlive);
+    canvas.setPenColor(kOlive);
+    canvas.rectangle(0, 0, 1, 1);  // top-left pixel
+    canvas.setBrushColor(kBlue);
+    canvas.setPenColor(kBlue);
+    canvas.rectangle(648, 440, 649, 441);  // bottom-right pixel
+    const QByteArray bmp = EncodeBmp24(canvas.image());
+
+    const int rowSize = 1948;  // 649 * 3 padded to 4 bytes
+    ASSERT_EQ(bmp.size(), 54 + rowSize * 441);
+    EXPECT_EQ(bmp.left(2), QByteArray("BM"));
+    EXPECT_EQ(le(bmp, 2, 4), 54u + rowSize * 441u);
+    EXPECT_EQ(le(bmp, 10, 4), 54u);
+    EXPECT_EQ(le(bmp, 14, 4), 40u);
+    EXPECT_EQ(le(bmp, 18, 4), 649u);
+    EXPECT_EQ(le(bmp, 22, 4), 441u);
+    EXPECT_EQ(le(bmp, 26, 2), 1u);
+    EXPECT_EQ(le(bmp, 28, 2), 24u);
+    EXPECT_EQ(le(bmp, 30, 4), 0u);
+    // Rows are stored bottom-up, pixels as blue, green, red.
+    const int bottomRight = 54 + 648 * 3;
+    EXPECT_EQ(le(bmp, bottomRight, 3), 0x0000FFu);
+    const int topLeft = 54 + 440 * rowSize;
+    EXPECT_EQ(le(bmp, topLeft, 3), 0x808000u);
+    EXPECT_EQ(le(bmp, 54 + 3, 3), 0xFFFFFFu);
+}
+
+TEST(Bitmap, SavingWritesTheFileAndAFailureLeavesTheOldOne) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    RasterCanvas canvas;
+    const QString good = dir.filePath("picture.bmp");
+    SaveBitmap(canvas.image(), good);
+    QFile written(good);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), EncodeBmp24(canvas.image()));
+
+    const QString missing = dir.filePath("no/such/folder/picture.bmp");
+    try {
+        SaveBitmap(canvas.image(), missing);
+        FAIL() << "saved into a missing folder";
+    } catch (const TelvorError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot create file " + missing.toStdString());
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.bmp"));
+    EXPECT_THROW(SaveBitmap(canvas.image(), dir.filePath("folder.bmp")), TelvorError);
+}
+
+}  // namespace
+}  // namespace telvor

@@ -1,0 +1,172 @@
+#include "render/refres.h"
+
+#include <gtest/gtest.h>
+
+#include "render/pixel_rounding.h"
+#include "render/recording_canvas.h"
+#include "state/errors.h"
+#include "test_support.h"
+
+namespace telvor {
+namespace {
+
+using Op = RecordingCanvas::Op;
+using Call = RecordingCanvas::Call;
+using testing::MakeState;
+
+std::vector<Op> ops(const RecordingCanvas& canvas) {
+    std::vector<Op> result;
+    for (const Call& call : canvas.calls) {
+        result.push_back(call.op);
+    }
+    return result;
+}
+
+std::size_t countOf(const RecordingCanvas& canvas, Op op) {
+    std::size_t n = 0;
+    for (const Call& call : canvas.calls) {
+        n += call.op == op ? 1 : 0;
+    }
+    return n;
+}
+
+TEST(Refres, ClearsThenDrawsPolygonMarkersAndCurveInThatOrder) {
+    auto s = MakeState({{100, 200}, {300, 100}}, 1);
+    s->LomCiara = true;
+    s->Riad = true;
+    RecordingCanvas canvas;
+    Refres(*s, canvas);
+
+    const std::vector<Op> all = ops(canvas);
+    const std::vector<Op> head(all.begin(), all.begin() + 19);
+    EXPECT_EQ(head,
+              (std::vector<Op>{Op::Brush, Op::Pen, Op::Rectangle,                       // clear
+                               Op::Brush, Op::Pen, Op::MoveTo, Op::LineTo, Op::LineTo,  // polygon
+                               Op::Brush, Op::Pen, Op::Ellipse, Op::Brush, Op::Pen, Op::Text,
+                               Op::Brush, Op::Pen, Op::Ellipse, Op::Brush, Op::Pen}));
+    const auto& c = canvas.calls;
+    EXPECT_EQ(c[0].color, kWhite);
+    EXPECT_EQ(c[1].color, kWhite);
+    EXPECT_EQ((std::vector<std::int64_t>{c[2].a, c[2].b, c[2].c, c[2].d}),
+              (std::vector<std::int64_t>{0, 0, 649, 441}));
+    EXPECT_EQ(c[3].color, kRed);
+    EXPECT_EQ(c[5].a, 100);  // move to point 0, then a line to point 0 that draws nothing
+    EXPECT_EQ(c[6].a, 100);
+    EXPECT_EQ(c[7].a, 300);
+    EXPECT_EQ(c[8].color, kOlive);
+    EXPECT_EQ((std::vector<std::int64_t>{c[10].a, c[10].b, c[10].c, c[10].d}),
+              (std::vector<std::int64_t>{98, 198, 102, 202}));
+    EXPECT_EQ(c[11].color, kWhite);
+    EXPECT_EQ(c[12].color, kBlack);
+    EXPECT_EQ(c[13].a, 103);
+    EXPECT_EQ(c[13].b, 203);
+    EXPECT_EQ(c[13].text, "0");
+    EXPECT_EQ(c[19].text, "1");
+    // One blue polyline of 100 segments follows.
+    EXPECT_EQ(c[20].color, kBlue);
+    EXPECT_EQ(c[21].color, kBlue);
+    EXPECT_EQ(c[22].op, Op::MoveTo);
+    EXPECT_EQ(countOf(canvas, Op::LineTo), 2u + 100u);
+}
+
+TEST(Refres, ASameXClashStopsTheInterpolationCurveButNotPolygonAndMarkers) {
+    auto s = MakeState({{100, 100}, {100, 300}, {400, 200}}, 1);
+    s->LomCiara = true;
+    s->Riad = true;
+    s->SegmentCount = 5;  // left by an earlier construction
+    RecordingCanvas canvas;
+    Refres(*s, canvas);
+    EXPECT_EQ(s->ClashFlag, 1);
+    EXPECT_EQ(s->SegmentCount, 0);
+    EXPECT_EQ(countOf(canvas, Op::Text), 3u);
+    EXPECT_EQ(countOf(canvas, Op::LineTo), 3u);  // the polygon only
+
+    s->Points[1].X = 101;  // the clash goes away: the curve returns
+    RecordingCanvas again;
+    Refres(*s, again);
+    EXPECT_EQ(s->ClashFlag, 0);
+    EXPECT_EQ(s->SegmentCount, 1);
+    EXPECT_EQ(countOf(again, Op::LineTo), 3u + 100u);
+}
+
+TEST(Refres, WithoutTwoPointsOrACurveTypeRunsNoConstruction) {
+    for (const auto& [points, curveType] :
+         {std::pair{std::vector<TPoint>{}, 1}, std::pair{std::vector<TPoint>{{5, 5}}, 1},
+          std::pair{std::vector<TPoint>{{5, 5}, {9, 9}}, 0}}) {
+        auto s = MakeState(points, curveType);
+        s->SegmentCount = 3;
+        s->Riad = true;
+        RecordingCanvas canvas;
+        Refres(*s, canvas);
+        EXPECT_EQ(s->SegmentCount, 3);
+        EXPECT_EQ(countOf(canvas, Op::LineTo), 0u);
+        EXPECT_EQ(countOf(canvas, Op::Text), points.size());
+    }
+}
+
+TEST(Refres, PlainWhiteAreaWithNothingChecked) {
+    auto s = MakeState({{5, 5}, {50, 60}});
+    RecordingCanvas canvas;
+    Refres(*s, canvas);
+    EXPECT_EQ(ops(canvas), (std::vector<Op>{Op::Brush, Op::Pen, Op::Rectangle}));
+}
+
+struct RoundingCase {
+    long double sample;
+    std::int64_t pixel;
+    friend void PrintTo(const RoundingCase& c, std::ostream* os) {
+        *os << static_cast<double>(c.sample) << " -> " << c.pixel;
+    }
+};
+
+class RoundSampleTest : public ::testing::TestWithParam<RoundingCase> {};
+
+TEST_P(RoundSampleTest, RoundsHalvesToEven) {
+    EXPECT_EQ(RoundSample(GetParam().sample), GetParam().pixel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, RoundSampleTest,
+    ::testing::Values(RoundingCase{324.5L, 324}, RoundingCase{325.5L, 326}, RoundingCase{-0.5L, 0},
+                      RoundingCase{-1.5L, -2}, RoundingCase{2.4999L, 2},
+                      RoundingCase{1e18L, 1000000000000000000},
+                      RoundingCase{-9223372036854775808.0L, INT64_MIN},
+                      RoundingCase{9223372036854775806.5L, 9223372036854775806}));
+
+TEST(RoundSample, OutsideTheSixtyFourBitRangeIsAnInvalidOperation) {
+    for (const long double v :
+         {9223372036854775808.0L, 9223372036854775807.5L, -9223372036854775809.0L, 1e30L, -1e4000L,
+          std::numeric_limits<long double>::quiet_NaN()}) {
+        try {
+            RoundSample(v);
+            ADD_FAILURE() << "no error for " << static_cast<double>(v);
+        } catch (const TelvorError& error) {
+            EXPECT_STREQ(error.what(), "Invalid floating point operation");
+        }
+    }
+}
+
+TEST(DrawScene, EndsAtTheFirstSampleThatCannotBeRoundedKeepingWhatWasDrawn) {
+    auto s = MakeState({{0, 0}, {10, 10}}, 3);
+    s->SegmentCount = 2;
+    for (int k = 0; k < 2; ++k) {
+        for (int t = 0; t < kSampleRows; ++t) {
+            s->SampleX[t][k] = t;
+            s->SampleY[t][k] = k;
+        }
+    }
+    s->SampleY[50][1] = 1e30L;
+    RecordingCanvas canvas;
+    try {
+        DrawScene(*s, canvas);
+        FAIL() << "no rounding error";
+    } catch (const TelvorError& error) {
+        EXPECT_STREQ(error.what(), "Invalid floating point operation");
+    }
+    EXPECT_EQ(countOf(canvas, Op::MoveTo), 2u);
+    EXPECT_EQ(countOf(canvas, Op::LineTo), 100u + 49u);
+    EXPECT_EQ(canvas.calls.back().a, 49);
+}
+
+}  // namespace
+}  // namespace telvor
