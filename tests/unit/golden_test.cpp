@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 #include <cstring>
@@ -11,13 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "render_process.h"
 
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+namespace {
 
 QString goldenPath(const std::string& name, const char* suffix) {
     return QStringLiteral(TELVOR_GOLDEN_DIR "/") + QString::fromStdString(name) + suffix;
@@ -28,17 +23,9 @@ std::string readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
 }
 
-RunResult runRenderer(const std::string& caseName) {
-    const QStringList args = QString::fromStdString(readFile(goldenPath(caseName, ".args")))
-                                 .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LC_ALL", "C");
-    process.setProcessEnvironment(env);
-    process.start(TELVOR_RENDER_PATH, args);
-    process.waitForFinished(60000);
-    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
+telvor::testing::RenderRun runCase(const std::string& caseName) {
+    const QString args = QString::fromStdString(readFile(goldenPath(caseName, ".args")));
+    return telvor::testing::RunRenderer(args.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts));
 }
 
 std::vector<std::string> lines(const std::string& text) {
@@ -70,7 +57,7 @@ bool sameSampleLine(const std::string& actual, const std::string& expected) {
 class GoldenTable : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenTable, MatchesIndependentTable) {
-    const RunResult run = runRenderer(GetParam());
+    const telvor::testing::RenderRun run = runCase(GetParam());
     const std::string expectedError = readFile(goldenPath(GetParam(), ".err"));
     if (!expectedError.empty()) {
         EXPECT_EQ(run.exitCode, 1);
