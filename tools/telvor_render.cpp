@@ -10,6 +10,7 @@
 #include "render/refres.h"
 #include "render_options.h"
 #include "state/errors.h"
+#include "state/fpu.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
 
+    InitFpu();
     std::unique_ptr<EditorState> s = stateFor(options);
     // The table is printed in the C form whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");

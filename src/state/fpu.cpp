@@ -1,5 +1,7 @@
 #include "state/fpu.h"
 
+#include <fpu_control.h>
+
 #include <cfenv>
 
 #include "state/errors.h"
@@ -8,6 +10,13 @@ namespace telvor {
 
 void clearFpuErrors() {
     std::feclearexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+}
+
+void InitFpu() {
+    fpu_control_t mode = _FPU_DEFAULT;  // extended precision, to nearest, traps masked
+    _FPU_SETCW(mode);
+    std::fesetround(FE_TONEAREST);
+    clearFpuErrors();
 }
 
 void throwPendingFpuError() {

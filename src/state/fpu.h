@@ -7,6 +7,9 @@ namespace telvor {
 // and denormal operands are ignored.
 void clearFpuErrors();
 
+// Start-up: round to nearest even with the full 64-bit significand, all traps masked.
+void InitFpu();
+
 // Throws the TelvorError for a pending invalid operation, division by zero or overflow.
 // Overflow and division by zero come first: they are what makes a later operation invalid.
 void throwPendingFpuError();

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+
+#include "state/fpu.h"
 #include <QGuiApplication>
 
 // The raster canvas draws the markers' numbers with Qt's fonts, which need an application.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    telvor::InitFpu();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     return RUN_ALL_TESTS();
