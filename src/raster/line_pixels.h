@@ -72,6 +72,23 @@ void walk(std::int64_t major0, int majorStep, std::uint64_t run, int majorLimit,
     }
 }
 
+// The same pixels for a line whose two ends lie inside the area, so that every pixel does:
+// no clipping, and the minor offset advances by an error term instead of a division.
+template <class Plot>
+void walkInside(int major0, int majorStep, int run, int minor0, int minorStep, int rise,
+                Plot&& plot) {
+    int minor = minor0;
+    int remainder = 0;  // i * rise mod run
+    for (int i = 0; i < run; ++i) {
+        plot(major0 + majorStep * i, 2 * remainder >= run ? minor + minorStep : minor);
+        remainder += rise;
+        if (remainder >= run) {
+            remainder -= run;
+            minor += minorStep;
+        }
+    }
+}
+
 }  // namespace line_detail
 
 // Calls plot(x, y) for each pixel of the line from (x0, y0) to (x1, y1), without the end pixel,
@@ -84,6 +101,20 @@ void ForEachLinePixel(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::in
     const int stepX = x1 >= x0 ? 1 : -1;
     const int stepY = y1 >= y0 ? 1 : -1;
     if (dx == 0 && dy == 0) {
+        return;
+    }
+    const bool inside = x0 >= 0 && x0 < width && y0 >= 0 && y0 < height && x1 >= 0 && x1 < width &&
+                        y1 >= 0 && y1 < height;
+    if (inside) {
+        const int run = static_cast<int>(dx >= dy ? dx : dy);
+        const int rise = static_cast<int>(dx >= dy ? dy : dx);
+        if (dx >= dy) {
+            line_detail::walkInside(static_cast<int>(x0), stepX, run, static_cast<int>(y0), stepY,
+                                    rise, plot);
+        } else {
+            line_detail::walkInside(static_cast<int>(y0), stepY, run, static_cast<int>(x0), stepX,
+                                    rise, [&plot](int y, int x) { plot(x, y); });
+        }
         return;
     }
     if (dx >= dy) {

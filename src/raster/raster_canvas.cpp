@@ -16,6 +16,8 @@ QRgb toRgb(Color color) {
 
 RasterCanvas::RasterCanvas()
     : image_(kDrawingWidth, kDrawingHeight, QImage::Format_RGB32),
+      width_(image_.width()),
+      height_(image_.height()),
       brush_(toRgb(kWhite)),
       pen_(toRgb(kBlack)) {
     image_.fill(brush_);
@@ -29,17 +31,25 @@ void RasterCanvas::setPenColor(Color color) {
     pen_ = toRgb(color);
 }
 
+// Row by row: the outline rows in the pen, the others in the brush with the pen at both ends.
 void RasterCanvas::rectangle(int x1, int y1, int x2, int y2) {
     const int left = std::max(x1, 0);
     const int top = std::max(y1, 0);
-    const int right = std::min(x2, image_.width());
-    const int bottom = std::min(y2, image_.height());
+    const int right = std::min(x2, width_);
+    const int bottom = std::min(y2, height_);
+    if (left >= right) {
+        return;
+    }
     Pixels out = pixels();
     for (int y = top; y < bottom; ++y) {
+        QRgb* row = out.row(y);
         const bool edgeRow = y == y1 || y == y2 - 1;
-        for (int x = left; x < right; ++x) {
-            const bool edge = edgeRow || x == x1 || x == x2 - 1;
-            out.set(x, y, edge ? pen_ : brush_);
+        std::fill(row + left, row + right, edgeRow ? pen_ : brush_);
+        if (x1 >= left) {
+            row[x1] = pen_;
+        }
+        if (x2 - 1 < right) {
+            row[x2 - 1] = pen_;
         }
     }
 }
@@ -52,7 +62,7 @@ void RasterCanvas::moveTo(std::int64_t x, std::int64_t y) {
 void RasterCanvas::lineTo(std::int64_t x, std::int64_t y) {
     Pixels out = pixels();
     const QRgb pen = pen_;
-    ForEachLinePixel(penX_, penY_, x, y, image_.width(), image_.height(),
+    ForEachLinePixel(penX_, penY_, x, y, width_, height_,
                      [&out, pen](int px, int py) { out.set(px, py, pen); });
     penX_ = x;
     penY_ = y;
@@ -74,8 +84,8 @@ void RasterCanvas::ellipse(int x1, int y1, int x2, int y2) {
         return u * u + v * v <= 1.0;
     };
     Pixels out = pixels();
-    for (int y = std::max(y1, 0); y < std::min(y2, image_.height()); ++y) {
-        for (int x = std::max(x1, 0); x < std::min(x2, image_.width()); ++x) {
+    for (int y = std::max(y1, 0); y < std::min(y2, height_); ++y) {
+        for (int x = std::max(x1, 0); x < std::min(x2, width_); ++x) {
             if (inside(x, y)) {
                 const bool rim = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) ||
                                  !inside(x, y + 1);
@@ -88,13 +98,21 @@ void RasterCanvas::ellipse(int x1, int y1, int x2, int y2) {
 void RasterCanvas::textOut(int x, int y, const std::string& text) {
     const TextStamp& stamp = glyphs_.stamp(text);
     const QRgb ink = toRgb(kBlack);
+    // The rows and columns of the stamp that fall on the area, found in 64 bits so that no
+    // position overflows: from index -at up to limit - at, within the stamp.
+    const auto clip = [](std::int64_t index, int size) {
+        return static_cast<int>(std::clamp<std::int64_t>(index, 0, size));
+    };
+    const int firstRow = clip(-std::int64_t{y}, stamp.height);
+    const int endRow = clip(std::int64_t{height_} - y, stamp.height);
+    const int firstColumn = clip(-std::int64_t{x}, stamp.width);
+    const int endColumn = clip(std::int64_t{width_} - x, stamp.width);
     Pixels out = pixels();
-    for (int row = 0; row < stamp.height; ++row) {
-        for (int column = 0; column < stamp.width; ++column) {
-            if (contains(x + column, y + row)) {
-                const bool isInk = stamp.ink[static_cast<std::size_t>(row) * stamp.width + column];
-                out.set(x + column, y + row, isInk ? ink : brush_);
-            }
+    for (int row = firstRow; row < endRow; ++row) {
+        QRgb* line = out.row(y + row);
+        const std::size_t inkRow = static_cast<std::size_t>(row) * stamp.width;
+        for (int column = firstColumn; column < endColumn; ++column) {
+            line[x + column] = stamp.ink[inkRow + column] ? ink : brush_;
         }
     }
 }

@@ -30,16 +30,16 @@ class RasterCanvas : public Canvas {
         QRgb* bits;
         int stride;
         void set(int x, int y, QRgb color) { bits[y * stride + x] = color; }
+        QRgb* row(int y) { return bits + y * stride; }
     };
     Pixels pixels() {
         return {reinterpret_cast<QRgb*>(image_.bits()),
                 static_cast<int>(image_.bytesPerLine() / 4)};
     }
-    bool contains(int x, int y) const {
-        return x >= 0 && y >= 0 && x < image_.width() && y < image_.height();
-    }
 
     QImage image_;
+    int width_;
+    int height_;
     QRgb brush_;
     QRgb pen_;
     std::int64_t penX_ = 0;

@@ -7,13 +7,15 @@
 namespace telvor {
 
 std::int64_t RoundSample(Extended value) {
-    // Rounded first, so that 2^63 - 0.5, which rounds to the even 2^63, is out of range too.
-    const Extended rounded = std::nearbyint(value);
+    // The values that round into the 64-bit range: from -2^63 up to, but not including,
+    // 2^63 - 0.5, which rounds to the even 2^63. NaN fails both tests.
     constexpr Extended kLimit = 9223372036854775808.0L;
-    if (!(rounded >= -kLimit && rounded < kLimit)) {
+    if (!(value >= -kLimit && value < kLimit - 0.5L)) {
         throw TelvorError(kInvalidOperation);
     }
-    return static_cast<std::int64_t>(rounded);
+    // The current rounding mode is to nearest, ties to even. llrint is one integer store;
+    // nearbyint would save and restore the whole floating-point environment for every sample.
+    return std::llrint(value);
 }
 
 }  // namespace telvor

@@ -1,0 +1,67 @@
+// telvor-bench: times the whole redraw (construction, raster canvas, polygon and markers) for
+// every curve type and the heavy cases. Read the _median rows.
+
+#include <benchmark/benchmark.h>
+#include <QGuiApplication>
+#include <string>
+#include <vector>
+
+#include "raster/raster_canvas.h"
+#include "render/refres.h"
+#include "scenes.h"
+#include "state/errors.h"
+#include "state/fpu.h"
+
+namespace {
+
+using namespace telvor;
+
+void timeRedraw(benchmark::State& state, const bench::Scene& scene) {
+    const std::unique_ptr<EditorState> s = scene.makeState();
+    RasterCanvas canvas;
+    bool failed = false;
+    for (auto _ : state) {
+        // A redraw that ends with the program's error (a sample beyond the 64-bit range) is a
+        // complete redraw all the same.
+        try {
+            Refres(*s, canvas);
+        } catch (const TelvorError&) {
+            failed = true;
+        }
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+    state.counters["segments"] = s->SegmentCount;
+    state.counters["error"] = failed ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The markers' numbers need Qt's fonts, not a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    InitFpu();
+
+    for (const bench::Scene& scene : bench::RedrawScenes()) {
+        benchmark::RegisterBenchmark(scene.name.c_str(), timeRedraw, scene)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    // Medians of short repetitions by default; flags given on the command line come later and
+    // win.
+    std::vector<char*> args{argv[0]};
+    std::string defaults[] = {"--benchmark_repetitions=9", "--benchmark_min_time=0.05",
+                              "--benchmark_report_aggregates_only=true"};
+    for (std::string& flag : defaults) {
+        args.push_back(flag.data());
+    }
+    args.insert(args.end(), argv + 1, argv + argc);
+    int benchArgc = static_cast<int>(args.size());
+    benchmark::Initialize(&benchArgc, args.data());
+    if (benchmark::ReportUnrecognizedArguments(benchArgc, args.data())) {
+        return 2;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,83 @@
+#include "scenes.h"
+
+#include "curves/curve_catalog.h"
+
+namespace telvor::bench {
+namespace {
+
+constexpr int kPoints = kMaxPoints;
+
+// 41 points across the whole width with distinct x, their y scattered over the height: the
+// interpolation polynomials through them swing far outside the area.
+std::vector<TPoint> spreadPoints() {
+    std::vector<TPoint> points;
+    for (int i = 0; i < kPoints; ++i) {
+        points.push_back({12 + 15 * i, 20 + (i * 157) % 401});
+    }
+    return points;
+}
+
+// 41 points on the parabola y = 20 + (i - 20)^2: the interpolation polynomial is that parabola,
+// so Lagrange and Newton draw a curve that stays in the area.
+std::vector<TPoint> parabolaPoints() {
+    std::vector<TPoint> points;
+    for (int i = 0; i < kPoints; ++i) {
+        points.push_back({12 + 15 * i, 20 + (i - 20) * (i - 20)});
+    }
+    return points;
+}
+
+// Points whose joined control polygon is evenly spaced on a line: with the shape parameters of
+// Reset every computed inner point falls on that line exactly, so the chain of 38 pieces stays
+// in the area instead of growing from piece to piece.
+std::vector<TPoint> evenChainPoints() {
+    const TPoint start{20, 40};
+    const TPoint step{5, 3};
+    std::vector<TPoint> points;
+    for (int m = 0; m < kPoints; ++m) {
+        const int q = m < 4 ? m : 3 * (m - 2);  // index of the point in the joined polygon
+        points.push_back({start.X + step.X * q, start.Y + step.Y * q});
+    }
+    return points;
+}
+
+std::string curveName(int curveType) {
+    return FindCurve(curveType)->name;
+}
+
+}  // namespace
+
+std::unique_ptr<EditorState> Scene::makeState() const {
+    auto s = std::make_unique<EditorState>();
+    ResetState(*s);
+    s->E1 = "1";
+    s->E2 = "0";
+    s->E3 = e3;
+    s->LomCiara = true;
+    s->Riad = true;
+    for (const TPoint& p : points) {
+        s->LastIndex += 1;
+        s->Points[s->LastIndex] = p;
+    }
+    s->CurveType = curveType;
+    return s;
+}
+
+std::vector<Scene> RedrawScenes() {
+    constexpr int kLagrange = 1, kNewton = 2, kBSpline = 7, kPiecewiseBezier = 8;
+    std::vector<Scene> scenes;
+    for (int type = 1; type <= 8; ++type) {
+        const bool interpolation = type == kLagrange || type == kNewton;
+        const std::vector<TPoint> points = interpolation              ? parabolaPoints()
+                                           : type == kPiecewiseBezier ? evenChainPoints()
+                                                                      : spreadPoints();
+        scenes.push_back({"Redraw/" + curveName(type), type, points});
+    }
+    scenes.push_back({"Redraw/b-spline/degree10", kBSpline, spreadPoints(), "10"});
+    scenes.push_back({"Redraw/b-spline/degree40", kBSpline, spreadPoints(), "40"});
+    scenes.push_back({"Redraw/lagrange/far", kLagrange, spreadPoints()});
+    scenes.push_back({"Redraw/piecewise-bezier/far", kPiecewiseBezier, spreadPoints()});
+    return scenes;
+}
+
+}  // namespace telvor::bench

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "state/editor_state.h"
+
+namespace telvor::bench {
+
+// One redraw to time: the editor state as the window would hold it after Reset, with points
+// placed, a curve type chosen and the polygon and markers switched on.
+struct Scene {
+    std::string name;  // the benchmark's name, Redraw/<curve>[/<variant>]
+    int curveType = 0;
+    std::vector<TPoint> points;
+    std::string e3 = "3";
+
+    std::unique_ptr<EditorState> makeState() const;
+};
+
+// The cases timed by telvor-bench: every curve type with 41 points over the area, then the
+// heavy ones (high B-spline degrees, curves that leave the area far).
+std::vector<Scene> RedrawScenes();
+
+}  // namespace telvor::bench
