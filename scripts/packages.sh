@@ -8,6 +8,9 @@ TELVOR_PACKAGES=(
   xvfb xauth xdotool
 )
 
+# What ./test needs beyond the build: clang with libFuzzer for the fuzzing run.
+TELVOR_TEST_PACKAGES=(clang libclang-rt-14-dev)
+
 ensure_packages() {
   local missing=()
   local package

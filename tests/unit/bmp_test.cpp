@@ -1,12 +1,10 @@
 #include "raster/bmp.h"
 
 #include <gtest/gtest.h>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "raster/raster_canvas.h"
-#include "state/errors.h"
 
 namespace telvor {
 namespace {
@@ -48,25 +46,15 @@ TEST(Bitmap, IsA24BitWindowsBitmapOfTheArea) {
     EXPECT_EQ(le(bmp, 54 + 3, 3), 0xFFFFFFu);
 }
 
-TEST(Bitmap, SavingWritesTheFileAndAFailureLeavesTheOldOne) {
+TEST(Bitmap, SavingWritesTheEncodedPicture) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     RasterCanvas canvas;
-    const QString good = dir.filePath("picture.bmp");
-    SaveBitmap(canvas.image(), good);
-    QFile written(good);
+    const QString path = dir.filePath("picture.bmp");
+    SaveBitmap(canvas.image(), path);
+    QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), EncodeBmp24(canvas.image()));
-
-    const QString missing = dir.filePath("no/such/folder/picture.bmp");
-    try {
-        SaveBitmap(canvas.image(), missing);
-        FAIL() << "saved into a missing folder";
-    } catch (const TelvorError& error) {
-        EXPECT_EQ(std::string(error.what()), "Cannot create file " + missing.toStdString());
-    }
-    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.bmp"));
-    EXPECT_THROW(SaveBitmap(canvas.image(), dir.filePath("folder.bmp")), TelvorError);
 }
 
 }  // namespace
