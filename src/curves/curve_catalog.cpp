@@ -3,13 +3,14 @@
 #include <array>
 
 #include "curves/lagrange.h"
+#include "curves/newton.h"
 
 namespace telvor {
 namespace {
 
 constexpr std::array<CurveKind, 8> kCurves{{
     {1, "lagrange", Lagrange},
-    {2, "newton", nullptr},
+    {2, "newton", Newton},
     {3, "bezier", nullptr},
     {4, "c2-spline", nullptr},
     {5, "cardinal", nullptr},

@@ -79,5 +79,6 @@ TEST_P(GoldenTable, MatchesIndependentTable) {
 
 INSTANTIATE_TEST_SUITE_P(Lagrange, GoldenTable,
                          ::testing::Values("lagrange-3pts", "lagrange-9pts", "lagrange-clash"));
+INSTANTIATE_TEST_SUITE_P(Newton, GoldenTable, ::testing::Values("newton-9pts"));
 
 }  // namespace
