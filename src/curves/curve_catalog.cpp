@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "curves/bezier.h"
 #include "curves/lagrange.h"
 #include "curves/newton.h"
 
@@ -11,7 +12,7 @@ namespace {
 constexpr std::array<CurveKind, 8> kCurves{{
     {1, "lagrange", Lagrange},
     {2, "newton", Newton},
-    {3, "bezier", nullptr},
+    {3, "bezier", Bezier},
     {4, "c2-spline", nullptr},
     {5, "cardinal", nullptr},
     {6, "beta", nullptr},

@@ -80,5 +80,6 @@ TEST_P(GoldenTable, MatchesIndependentTable) {
 INSTANTIATE_TEST_SUITE_P(Lagrange, GoldenTable,
                          ::testing::Values("lagrange-3pts", "lagrange-9pts", "lagrange-clash"));
 INSTANTIATE_TEST_SUITE_P(Newton, GoldenTable, ::testing::Values("newton-9pts"));
+INSTANTIATE_TEST_SUITE_P(Bezier, GoldenTable, ::testing::Values("bezier-7pts"));
 
 }  // namespace
