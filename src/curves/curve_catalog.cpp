@@ -3,6 +3,7 @@
 #include <array>
 
 #include "curves/bezier.h"
+#include "curves/c2_spline.h"
 #include "curves/lagrange.h"
 #include "curves/newton.h"
 
@@ -13,7 +14,7 @@ constexpr std::array<CurveKind, 8> kCurves{{
     {1, "lagrange", Lagrange},
     {2, "newton", Newton},
     {3, "bezier", Bezier},
-    {4, "c2-spline", nullptr},
+    {4, "c2-spline", C2Spline},
     {5, "cardinal", nullptr},
     {6, "beta", nullptr},
     {7, "b-spline", nullptr},
