@@ -1,5 +1,6 @@
 #include "curves/bezier.h"
 
+#include <algorithm>
 #include <array>
 
 namespace telvor {
@@ -75,10 +76,12 @@ void Bezier(EditorState& s) {
     for (int t = 0; t < kSampleRows; ++t) {
         const double u = static_cast<double>(Extended(t) / 100.0L);
         const Extended rest = 1.0L - u;
-        Level bx = controlX;
+        Level bx;
+        std::copy_n(controlX.begin(), n + 1, bx.begin());
         deCasteljau(bx, n, u, rest);
         s.SampleX[t][0] = bx[0];
-        Level by = controlY;
+        Level by;
+        std::copy_n(controlY.begin(), n + 1, by.begin());
         deCasteljau(by, n, u, rest);
         s.SampleY[t][0] = by[0];
     }

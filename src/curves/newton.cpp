@@ -1,5 +1,6 @@
 #include "curves/newton.h"
 
+#include <algorithm>
 #include <array>
 
 #include "curves/abscissa.h"
@@ -43,7 +44,7 @@ void Newton(EditorState& s) {
     for (int t = 0; t < kSampleRows; ++t) {
         const double x = Abscissa(s, t);
         s.SampleX[t][0] = x;
-        term = coefficient;
+        std::copy_n(coefficient.begin(), n + 1, term.begin());
         for (int k = 0; k < n; ++k) {
             const Extended fromNode = Extended{x} - s.Points[k].X;
             for (int i = k + 1; i <= n; ++i) {
