@@ -2,16 +2,19 @@
 
 #include <array>
 
+#include "curves/bezier.h"
+#include "curves/c2_spline.h"
 #include "curves/lagrange.h"
+#include "curves/newton.h"
 
 namespace telvor {
 namespace {
 
 constexpr std::array<CurveKind, 8> kCurves{{
     {1, "lagrange", Lagrange},
-    {2, "newton", nullptr},
-    {3, "bezier", nullptr},
-    {4, "c2-spline", nullptr},
+    {2, "newton", Newton},
+    {3, "bezier", Bezier},
+    {4, "c2-spline", C2Spline},
     {5, "cardinal", nullptr},
     {6, "beta", nullptr},
     {7, "b-spline", nullptr},

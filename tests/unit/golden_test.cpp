@@ -79,5 +79,8 @@ TEST_P(GoldenTable, MatchesIndependentTable) {
 
 INSTANTIATE_TEST_SUITE_P(Lagrange, GoldenTable,
                          ::testing::Values("lagrange-3pts", "lagrange-9pts", "lagrange-clash"));
+INSTANTIATE_TEST_SUITE_P(Newton, GoldenTable, ::testing::Values("newton-9pts"));
+INSTANTIATE_TEST_SUITE_P(Bezier, GoldenTable, ::testing::Values("bezier-7pts"));
+INSTANTIATE_TEST_SUITE_P(C2Spline, GoldenTable, ::testing::Values("c2-spline-6pts"));
 
 }  // namespace

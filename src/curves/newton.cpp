@@ -1,0 +1,62 @@
+#include "curves/newton.h"
+
+#include <algorithm>
+#include <array>
+
+#include "curves/abscissa.h"
+
+namespace telvor {
+
+// Plan:
+//  1. divided differences d[i][j] of the points i-j..i, column j by column, in extended; the
+//     coefficients are the diagonal a_i = d[i][i];
+//  2. for each of the 101 abscissae x, p(x) = a_0 + a_1 (x - x_0) + a_2 (x - x_0)(x - x_1) + ...
+//     added in ascending i in extended, each term rebuilt from k = 0 upwards (not Horner) and
+//     rounded to double after every factor.
+// The term chains are independent; running them side by side (k outer, i inner) keeps each
+// chain's own order and lets the multiplications overlap.
+void Newton(EditorState& s) {
+    // Two points sharing x would divide by zero; the redraw shows no curve then.
+    if (s.ClashFlag) {
+        return;
+    }
+    const int n = s.LastIndex;
+    s.SegmentCount = 1;
+
+    std::array<std::array<Extended, kMaxPoints>, kMaxPoints> d;
+    for (int i = 0; i <= n; ++i) {
+        d[i][0] = s.Points[i].Y;
+    }
+    // Without a same-x clash every divisor is a non-zero integer.
+    for (int j = 1; j <= n; ++j) {
+        for (int i = j; i <= n; ++i) {
+            const int divisor = s.Points[i].X - s.Points[i - j].X;
+            d[i][j] = (d[i][j - 1] - d[i - 1][j - 1]) / divisor;
+        }
+    }
+
+    // Each term starts from its coefficient rounded to double, the same at every abscissa.
+    std::array<double, kMaxPoints> coefficient;
+    for (int i = 0; i <= n; ++i) {
+        coefficient[i] = static_cast<double>(d[i][i]);
+    }
+    std::array<double, kMaxPoints> term;
+    for (int t = 0; t < kSampleRows; ++t) {
+        const double x = Abscissa(s, t);
+        s.SampleX[t][0] = x;
+        std::copy_n(coefficient.begin(), n + 1, term.begin());
+        for (int k = 0; k < n; ++k) {
+            const Extended fromNode = Extended{x} - s.Points[k].X;
+            for (int i = k + 1; i <= n; ++i) {
+                term[i] = static_cast<double>(fromNode * term[i]);
+            }
+        }
+        Extended y = 0;
+        for (int i = 0; i <= n; ++i) {
+            y = y + term[i];
+        }
+        s.SampleY[t][0] = y;
+    }
+}
+
+}  // namespace telvor

@@ -1,0 +1,145 @@
+#include "curves/bezier.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "curve_test_support.h"
+#include "test_support.h"
+
+namespace telvor {
+namespace {
+
+using testing::MakeState;
+using testing::PoisonSpareSlots;
+using testing::RandomPoints;
+using testing::SameBits;
+
+// The arithmetic written plainly, with the whole triangle of levels kept.
+void referenceBezier(const EditorState& s, long double (&xs)[101], long double (&ys)[101]) {
+    const int n = s.LastIndex;
+    long double bx[41][41];
+    long double by[41][41];
+    for (int i = 0; i <= n; ++i) {
+        bx[0][i] = s.Points[i].X;
+        by[0][i] = s.Points[i].Y;
+    }
+    for (int t = 0; t <= 100; ++t) {
+        const double u = static_cast<double>(static_cast<long double>(t) / 100.0L);
+        for (int r = 1; r <= n; ++r) {
+            for (int i = 0; i <= n - r; ++i) {
+                bx[r][i] = (1.0L - u) * bx[r - 1][i] + bx[r - 1][i + 1] * u;
+                by[r][i] = (1.0L - u) * by[r - 1][i] + by[r - 1][i + 1] * u;
+            }
+        }
+        xs[t] = bx[n][0];
+        ys[t] = by[n][0];
+    }
+}
+
+// Points in a few pixels' square: many coincide or share x.
+std::vector<TPoint> crowdedPoints(std::mt19937& rng, int count) {
+    std::uniform_int_distribution<int> offset(0, 3);
+    std::vector<TPoint> points;
+    for (int i = 0; i < count; ++i) {
+        points.push_back({200 + offset(rng), 150 + offset(rng)});
+    }
+    return points;
+}
+
+// Spread out and crowded point sets of every size, the same ones for every test.
+std::vector<std::vector<TPoint>> pointSets() {
+    std::mt19937 rng(31337);
+    std::vector<std::vector<TPoint>> sets;
+    for (int count = 2; count <= kMaxPoints; ++count) {
+        sets.push_back(RandomPoints(rng, count, false));
+        sets.push_back(crowdedPoints(rng, count));
+    }
+    return sets;
+}
+
+TEST(Bezier, BitIdenticalToPlainArithmeticForRandomPoints) {
+    for (const std::vector<TPoint>& points : pointSets()) {
+        auto s = MakeState(points, 3);
+        PoisonSpareSlots(*s);
+        Bezier(*s);
+        long double xs[101], ys[101];
+        referenceBezier(*s, xs, ys);
+        ASSERT_EQ(s->SegmentCount, 1);
+        for (int t = 0; t <= 100; ++t) {
+            ASSERT_TRUE(SameBits(s->SampleX[t][0], xs[t])) << points.size() << " points, row " << t;
+            ASSERT_TRUE(SameBits(s->SampleY[t][0], ys[t])) << points.size() << " points, row " << t;
+        }
+    }
+}
+
+TEST(Bezier, StartsExactlyAtTheFirstPointAndEndsExactlyAtTheLast) {
+    for (const std::vector<TPoint>& points : pointSets()) {
+        auto s = MakeState(points, 3);
+        Bezier(*s);
+        ASSERT_TRUE(SameBits(s->SampleX[0][0], points.front().X)) << points.size() << " points";
+        ASSERT_TRUE(SameBits(s->SampleY[0][0], points.front().Y)) << points.size() << " points";
+        ASSERT_TRUE(SameBits(s->SampleX[100][0], points.back().X)) << points.size() << " points";
+        ASSERT_TRUE(SameBits(s->SampleY[100][0], points.back().Y)) << points.size() << " points";
+    }
+}
+
+TEST(Bezier, StaysWithinTheBoxOfItsControlPoints) {
+    for (const std::vector<TPoint>& points : pointSets()) {
+        auto s = MakeState(points, 3);
+        Bezier(*s);
+        const auto [left, right] = std::minmax_element(
+            points.begin(), points.end(), [](TPoint a, TPoint b) { return a.X < b.X; });
+        const auto [top, bottom] = std::minmax_element(
+            points.begin(), points.end(), [](TPoint a, TPoint b) { return a.Y < b.Y; });
+        for (int t = 0; t <= 100; ++t) {
+            ASSERT_GE(s->SampleX[t][0], left->X - 1e-9L) << points.size() << " points, row " << t;
+            ASSERT_LE(s->SampleX[t][0], right->X + 1e-9L) << points.size() << " points, row " << t;
+            ASSERT_GE(s->SampleY[t][0], top->Y - 1e-9L) << points.size() << " points, row " << t;
+            ASSERT_LE(s->SampleY[t][0], bottom->Y + 1e-9L) << points.size() << " points, row " << t;
+        }
+    }
+}
+
+TEST(Bezier, TwoPointsGiveTheSegmentInEqualSteps) {
+    auto s = MakeState({{60, 380}, {600, 20}}, 3);
+    Bezier(*s);
+    for (int t = 0; t <= 100; ++t) {
+        EXPECT_NEAR(static_cast<double>(s->SampleX[t][0]), 60 + 5.4 * t, 1e-12) << t;
+        EXPECT_NEAR(static_cast<double>(s->SampleY[t][0]), 380 - 3.6 * t, 1e-12) << t;
+    }
+}
+
+TEST(Bezier, ThreePointsGiveTheParabolaArcTangentToThePolygon) {
+    auto s = MakeState({{100, 400}, {300, 0}, {600, 400}}, 3);
+    Bezier(*s);
+    // B(1/2) = P0/4 + P1/2 + P2/4.
+    EXPECT_EQ(s->SampleX[50][0], 325.0L);
+    EXPECT_EQ(s->SampleY[50][0], 200.0L);
+    // Near the ends the curve heads along the polygon's legs: B(u) - P0 = u (2 (P1 - P0)) + u^2
+    // (P0 - 2 P1 + P2).
+    const long double u = 0.01L;
+    EXPECT_NEAR(static_cast<double>(s->SampleX[1][0]), 100 + 400 * u + 100 * u * u, 1e-12);
+    EXPECT_NEAR(static_cast<double>(s->SampleY[1][0]), 400 - 800 * u + 800 * u * u, 1e-12);
+}
+
+TEST(Bezier, ReversedPointsTraceTheSameCurveBackwards) {
+    std::mt19937 rng(99);
+    for (int count = 2; count <= 12; ++count) {
+        std::vector<TPoint> points = RandomPoints(rng, count, false);
+        auto forward = MakeState(points, 3);
+        std::reverse(points.begin(), points.end());
+        auto backward = MakeState(points, 3);
+        Bezier(*forward);
+        Bezier(*backward);
+        for (int t = 0; t <= 100; ++t) {
+            EXPECT_NEAR(static_cast<double>(backward->SampleX[t][0]),
+                        static_cast<double>(forward->SampleX[100 - t][0]), 1e-9);
+            EXPECT_NEAR(static_cast<double>(backward->SampleY[t][0]),
+                        static_cast<double>(forward->SampleY[100 - t][0]), 1e-9);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace telvor
