@@ -31,7 +31,17 @@ void ImageView::paintEvent(QPaintEvent* event) {
 }
 
 void ImageView::mousePressEvent(QMouseEvent* event) {
+    pressStartedDoubleClick_ = event->flags().testFlag(Qt::MouseEventCreatedDoubleClick);
     emit pressed(event->button(), imagePixel(event));
+}
+
+// Depending on the Qt version the second press of a double click arrives as a press followed by
+// a double click, or as the double click alone. Either way it is one press.
+void ImageView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!pressStartedDoubleClick_) {
+        emit pressed(event->button(), imagePixel(event));
+    }
+    pressStartedDoubleClick_ = false;
 }
 
 void ImageView::mouseMoveEvent(QMouseEvent* event) {

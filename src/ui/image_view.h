@@ -23,10 +23,12 @@ class ImageView : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
     const QImage& image_;
+    bool pressStartedDoubleClick_ = false;
 };
 
 }  // namespace telvor
