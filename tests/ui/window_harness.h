@@ -98,11 +98,22 @@ class WindowHarness {
     void leaveStalePreview(QPoint at) {
         auto* preview = control<QCheckBox>("Vykr");
         preview->setChecked(true);
+        moveOverImage(at + QPoint(10, 0));  // Qt drops a move that does not move
         moveOverImage(at);
         preview->setChecked(false);
-        QCOMPARE(pixel(at), kOlivePixel);
+        QVERIFY(showsStalePreview(at));
     }
-    bool showsStalePreview(QPoint at) const { return pixel(at) == kOlivePixel; }
+    // Its marker's dot, of which a curve through it leaves some pixels.
+    bool showsStalePreview(QPoint at) const {
+        for (int y = at.y() - 2; y < at.y() + 2; ++y) {
+            for (int x = at.x() - 2; x < at.x() + 2; ++x) {
+                if (pixel({x, y}) == kOlivePixel) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
 
     std::vector<ShownBox> boxes;
     // Answers the save dialog; the default cancels it.
