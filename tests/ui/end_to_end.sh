@@ -41,14 +41,14 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Telvor2000$' | 
 [ -n "$window" ] || fail "no window captioned Telvor2000"
 # No window manager here: give the window the focus, which activates it (and runs Reset) before
 # the first click.
-xdotool windowfocus --sync "$window"
+timeout 10 xdotool windowfocus --sync "$window" || fail "the window took no focus"
 eventually "$probe" area || fail "no white 649x441 drawing area on the screen"
 read -r ax ay <<<"$("$probe" area)"
 
 points=("120 300" "320 100" "520 350")
 for point in "${points[@]}"; do
     read -r x y <<<"$point"
-    xdotool mousemove --sync $((ax + x)) $((ay + y)) click 1
+    timeout 10 xdotool mousemove --sync $((ax + x)) $((ay + y)) click 1
 done
 for point in "${points[@]}"; do
     read -r x y <<<"$point"
@@ -58,7 +58,7 @@ done
 [ "$("$probe" count "$ax" "$ay" 649 441 0000ff)" -eq 0 ] || fail "a curve before any was chosen"
 
 # The Lagrange button lies at (704, 8) of the client area, the drawing area at (24, 24).
-xdotool mousemove --sync $((ax + 680 + 36)) $((ay - 16 + 12)) click 1
+timeout 10 xdotool mousemove --sync $((ax + 680 + 36)) $((ay - 16 + 12)) click 1
 for point in "${points[@]}"; do
     read -r x y <<<"$point"
     eventually "$probe" near $((ax + x)) $((ay + y)) 1 0000ff ||

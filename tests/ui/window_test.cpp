@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "curves/curve_catalog.h"
+#include "state/errors.h"
 #include "state/fpu.h"
 #include "window_harness.h"
 
@@ -367,12 +368,24 @@ class WindowTest : public QObject {
         QVERIFY(h.countPixels(kBluePixel) > 300);
     }
 
+    // The redraw hands the constructions the field texts as they stand, to be read with the
+    // decimal separator of the user's locale.
     void fieldsAreReadInTheUsersLocale() {
         const QLocale before;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         WindowHarness german;
         QLocale::setDefault(before);
-        QCOMPARE(german.state().DecimalSeparator, std::string(","));
+        auto* e1 = german.control<QLineEdit>("E1");
+        QTest::mouseClick(e1, Qt::LeftButton);
+        e1->setText("2,5");
+        german.control<QLineEdit>("E3")->setText("drei");
+        QTest::keyClick(e1, Qt::Key_Return);
+
+        auto read = std::make_unique<telvor::EditorState>(german.state());
+        QCOMPARE(read->DecimalSeparator, std::string(","));
+        QCOMPARE(telvor::ReadReal(*read, read->E1), 2.5);
+        QCOMPARE(telvor::ReadInteger(*read, read->E2), 0);
+        QVERIFY_THROWS_EXCEPTION(telvor::TelvorError, telvor::ReadInteger(*read, read->E3));
     }
 
     void aboutShowsTheInformationBox() {
