@@ -28,7 +28,10 @@ TTelvor::~TTelvor() {
 
 void TTelvor::connectHandlers() {
     connect(Image, &ImageView::pressed, this, [this](Qt::MouseButton button, QPoint at) {
-        runHandler([&] { clickdown(button, TPoint{at.x(), at.y()}); });
+        // The handlers know three buttons; the extra buttons of some mice do nothing here.
+        if (button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton) {
+            runHandler([&] { clickdown(button, TPoint{at.x(), at.y()}); });
+        }
     });
     connect(Image, &ImageView::moved, this, [this](QPoint at) {
         runHandler([&] { MoveDrag(TPoint{at.x(), at.y()}); });

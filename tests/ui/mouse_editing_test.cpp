@@ -125,6 +125,15 @@ class MouseEditingTest : public QObject {
         QCOMPARE(h.state().Points[1], at({350, 250}));
     }
 
+    void extraMouseButtonsDoNothing() {
+        WindowHarness h;
+        h.click({100, 100});
+        h.click({100, 100}, Qt::BackButton);
+        h.click({300, 300}, Qt::ForwardButton);
+        QCOMPARE(h.state().LastIndex, 0);
+        QCOMPARE(h.state().DragIndex, telvor::kNoDrag);
+    }
+
     void leavingTheAreaPutsTheDraggedPointBack() {
         WindowHarness h;
         h.clickAll({{100, 100}, {300, 200}});
