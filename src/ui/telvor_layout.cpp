@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
+#include <initializer_list>
 
 #include "ui/image_view.h"
 #include "ui/telvor.h"
@@ -18,19 +19,21 @@ namespace {
 constexpr int kClientWidth = 792;   // an outer width of 800 on a 4-pixel frame
 constexpr int kClientHeight = 554;  // an outer height of 600 below caption and menu bar
 
-QFont fontOf(const char* family, int pixelSize) {
-    QFont font(QString::fromLatin1(family));
+// The design's font, or a narrow stand-in where it is missing, so that the captions fit their
+// controls.
+QFont fontOf(std::initializer_list<const char*> families, int pixelSize) {
+    QStringList names;
+    for (const char* family : families) {
+        names << QString::fromLatin1(family);
+    }
+    QFont font(names.first());
+    font.setFamilies(names);
     font.setPixelSize(pixelSize);
     return font;
 }
 
-// The window's small sans-serif font, or a narrow stand-in where it is missing, so that the
-// captions fit their controls.
 QFont windowFont(int pixelSize) {
-    QFont font = fontOf("MS Sans Serif", pixelSize);
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
-                      QStringLiteral("Liberation Sans Narrow")});
-    return font;
+    return fontOf({"MS Sans Serif", "DejaVu Sans Condensed", "Liberation Sans Narrow"}, pixelSize);
 }
 
 template <typename Widget>
@@ -136,7 +139,7 @@ void TTelvor::createButtonsAndLabels() {
         place(new QPushButton(QStringLiteral("Koniec"), client), "Exit2", QRect(568, 488, 81, 49));
 
     QLabel* title = label(client, "Label1", "T E L V O R  2000", QRect(24, 496, 183, 25));
-    QFont titleFont = fontOf("Times New Roman", 23);
+    QFont titleFont = fontOf({"Times New Roman", "Liberation Serif", "DejaVu Serif Condensed"}, 23);
     titleFont.setBold(true);
     title->setFont(titleFont);
     QPalette palette = title->palette();
@@ -146,13 +149,13 @@ void TTelvor::createButtonsAndLabels() {
     title->setAutoFillBackground(true);
 
     QLabel* by = label(client, "Label2", "by", QRect(232, 488, 32, 38));
-    QFont byFont = fontOf("Brush Script MT", 33);
+    QFont byFont = fontOf({"Brush Script MT", "DejaVu Sans Condensed"}, 33);
     byFont.setItalic(true);
     by->setFont(byFont);
     paintText(by, Qt::yellow);
 
     QLabel* author = label(client, "Label3", "ZUBO", QRect(296, 488, 99, 38));
-    QFont authorFont = fontOf("Arial", 33);
+    QFont authorFont = fontOf({"Arial", "Liberation Sans", "DejaVu Sans Condensed"}, 33);
     authorFont.setBold(true);
     author->setFont(authorFont);
     paintText(author, Qt::red);
