@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+namespace telvor {
+
+// The drawing area on screen: shows the canvas's bitmap one image pixel per logical pixel and
+// reports the mouse in image pixels. It draws nothing of its own.
+class ImageView : public QWidget {
+    Q_OBJECT
+
+  public:
+    // The image is borrowed and must outlive the view; it is read at every paint, so a redraw
+    // costs one upload however many times it changed the bitmap.
+    ImageView(const QImage& image, QWidget* parent);
+
+  signals:
+    void pressed(Qt::MouseButton button, QPoint at);
+    void moved(QPoint at);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    const QImage& image_;
+    bool pressStartedDoubleClick_ = false;
+};
+
+}  // namespace telvor

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPoint>
+#include <functional>
+#include <string>
+
+#include "raster/raster_canvas.h"
+#include "state/editor_state.h"
+#include "ui/modal_runner.h"
+
+class QAbstractButton;
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+class QMouseEvent;
+class QPushButton;
+
+namespace telvor {
+
+class ImageView;
+
+// The main window. Its methods are the handlers of its controls; each changes the editor state
+// and ends in one redraw of the canvas, which the drawing area then shows. Every handler runs
+// inside runHandler, the program's top-level error handler.
+class TTelvor : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit TTelvor(ModalRunner runModal = ExecModal, QWidget* parent = nullptr);
+    ~TTelvor() override;
+
+    const EditorState& state() const { return state_; }
+    const QImage& picture() const { return canvas_.image(); }
+
+    void Refres();
+    void clickdown(Qt::MouseButton button, TPoint at);
+    void ClickImage(TPoint at);
+    void MoveDrag(TPoint at);
+    void Move2();
+    void ResetClick();
+    void Save();
+    void aboutclick();
+    void ekeydown(int key);
+    void ExitClick();
+    void LagrangeClick();
+    void NewtonClick();
+    void BezierClick();
+    void SplajnClick();
+    void KardinalClick();
+    void BetaClick();
+    void BsplineClick();
+    void CiastBKClick();
+
+  protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    bool overBareClientArea(const QMouseEvent* event) const;
+
+    void createControls();
+    void createCurveButtons();
+    void createCheckBoxes();
+    void createFields();
+    void createButtonsAndLabels();
+    void createBevels();
+    void createMenu();
+    void arrangeTabOrder();
+    void connectHandlers();
+
+    // The program's top-level error handler: runs a handler to its end or to its first failure,
+    // which it reports in an error box. No exception goes on into Qt.
+    void runHandler(const std::function<void()>& handler);
+    void showError(const std::string& message);
+
+    void chooseCurve(int curveType);
+    void releaseCurveButtons();
+
+    ModalRunner runModal_;
+    EditorState state_;
+    RasterCanvas canvas_;
+    bool activatedOnce_ = false;
+    bool shownOnce_ = false;
+
+    ImageView* Image = nullptr;
+    QButtonGroup* curveGroup_ = nullptr;
+    QAbstractButton* Lagrange = nullptr;
+    QAbstractButton* Newton = nullptr;
+    QAbstractButton* Bezier = nullptr;
+    QAbstractButton* Splajn = nullptr;
+    QAbstractButton* kardinal = nullptr;
+    QAbstractButton* Beta = nullptr;
+    QAbstractButton* bspline = nullptr;
+    QAbstractButton* ciastBK = nullptr;
+    QLineEdit* E1 = nullptr;
+    QLineEdit* E2 = nullptr;
+    QLineEdit* E3 = nullptr;
+    QCheckBox* LomCiara = nullptr;
+    QCheckBox* Riad = nullptr;
+    QCheckBox* Vymazanie = nullptr;
+    QCheckBox* Vykr = nullptr;
+    QPushButton* Res = nullptr;
+    QPushButton* Exit2 = nullptr;
+    QAction* Reset1 = nullptr;
+    QAction* SavePicture1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QAction* About1 = nullptr;
+};
+
+}  // namespace telvor

@@ -1,0 +1,173 @@
+// The handlers: each changes the editor state and ends in the one redraw, Refres.
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "raster/bmp.h"
+#include "render/refres.h"
+#include "state/point_editing.h"
+#include "ui/image_view.h"
+#include "ui/telvor.h"
+
+namespace telvor {
+
+// The redraw reads the display settings and field texts as the controls hold them now.
+void TTelvor::Refres() {
+    state_.LomCiara = LomCiara->isChecked();
+    state_.Riad = Riad->isChecked();
+    state_.E1 = E1->text().toStdString();
+    state_.E2 = E2->text().toStdString();
+    state_.E3 = E3->text().toStdString();
+    // Scheduled first: a redraw that fails still shows what it left on the canvas.
+    Image->update();
+    telvor::Refres(state_, canvas_);
+}
+
+void TTelvor::clickdown(Qt::MouseButton button, TPoint at) {
+    if (button == Qt::LeftButton) {
+        if (Vymazanie->isChecked()) {
+            DeleteNearest(state_, at);
+        } else {
+            ClickImage(at);
+        }
+    } else if (state_.DragIndex == kNoDrag) {
+        setCursor(Qt::SizeAllCursor);
+        PickUpNearest(state_, at);
+    } else {
+        PutDown(state_);
+        setCursor(Qt::CrossCursor);
+    }
+    Refres();
+}
+
+void TTelvor::ClickImage(TPoint at) {
+    telvor::ClickImage(state_, at);
+}
+
+void TTelvor::MoveDrag(TPoint at) {
+    if (Vykr->isChecked()) {
+        const PreviewPoint preview(state_, at);
+        Refres();
+    }
+    if (IsDragging(state_)) {
+        setCursor(Qt::SizeAllCursor);
+        MoveDragged(state_, at);
+        Refres();
+    } else {
+        setCursor(Qt::CrossCursor);
+    }
+}
+
+// The pointer has left the drawing area: the preview goes, a dragged point goes back home.
+void TTelvor::Move2() {
+    if (Vykr->isChecked() || LomCiara->isChecked()) {
+        Refres();
+    }
+    if (IsDragging(state_)) {
+        ReturnDragged(state_);
+        Refres();
+    }
+    setCursor(Qt::ArrowCursor);
+}
+
+void TTelvor::ResetClick() {
+    ResetState(state_);
+    releaseCurveButtons();
+    Vykr->setChecked(false);
+    LomCiara->setChecked(false);
+    Riad->setChecked(true);
+    Vymazanie->setChecked(false);
+    E1->setText(QStringLiteral("1"));
+    E2->setText(QStringLiteral("0"));
+    E3->setText(QStringLiteral("3"));
+    ClearArea(state_, canvas_);
+    Image->update();
+}
+
+// A down button of an exclusive group cannot be set up; the group lets go of it for a moment.
+void TTelvor::releaseCurveButtons() {
+    curveGroup_->setExclusive(false);
+    for (QAbstractButton* button :
+         {Lagrange, Newton, Bezier, Splajn, kardinal, Beta, bspline, ciastBK}) {
+        button->setChecked(false);
+    }
+    curveGroup_->setExclusive(true);
+}
+
+void TTelvor::Save() {
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("*.bmp"));
+    dialog.setDefaultSuffix(QStringLiteral("bmp"));
+    if (runModal_(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    SaveBitmap(canvas_.image(), dialog.selectedFiles().constFirst());
+}
+
+void TTelvor::aboutclick() {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
+                    QStringLiteral("Telvor2000 project by Dravnik."), QMessageBox::Ok, this);
+    runModal_(box);
+}
+
+void TTelvor::ekeydown(int key) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        Refres();
+    }
+}
+
+void TTelvor::ExitClick() {
+    close();
+}
+
+void TTelvor::chooseCurve(int curveType) {
+    state_.CurveType = curveType;
+    Refres();
+}
+
+void TTelvor::LagrangeClick() {
+    chooseCurve(1);
+}
+
+void TTelvor::NewtonClick() {
+    chooseCurve(2);
+}
+
+void TTelvor::BezierClick() {
+    chooseCurve(3);
+}
+
+void TTelvor::SplajnClick() {
+    chooseCurve(4);
+}
+
+void TTelvor::KardinalClick() {
+    chooseCurve(5);
+}
+
+void TTelvor::BetaClick() {
+    chooseCurve(6);
+}
+
+void TTelvor::BsplineClick() {
+    chooseCurve(7);
+}
+
+// The piecewise Bezier curve needs four points; with fewer the press is refused and the button
+// pops back up, leaving the earlier curve type in force.
+void TTelvor::CiastBKClick() {
+    if (state_.LastIndex >= 3) {
+        state_.CurveType = 8;
+    } else {
+        curveGroup_->setExclusive(false);
+        ciastBK->setChecked(false);
+        curveGroup_->setExclusive(true);
+    }
+    Refres();
+}
+
+}  // namespace telvor

@@ -1,0 +1,204 @@
+// The window's controls, at the positions and sizes of its design (pixels of the client area).
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <initializer_list>
+
+#include "ui/image_view.h"
+#include "ui/telvor.h"
+
+namespace telvor {
+namespace {
+
+constexpr int kClientWidth = 792;   // an outer width of 800 on a 4-pixel frame
+constexpr int kClientHeight = 554;  // an outer height of 600 below caption and menu bar
+
+// The design's font, or a narrow stand-in where it is missing, so that the captions fit their
+// controls.
+QFont fontOf(std::initializer_list<const char*> families, int pixelSize) {
+    QStringList names;
+    for (const char* family : families) {
+        names << QString::fromLatin1(family);
+    }
+    QFont font(names.first());
+    font.setFamilies(names);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QFont windowFont(int pixelSize) {
+    return fontOf({"MS Sans Serif", "DejaVu Sans Condensed", "Liberation Sans Narrow"}, pixelSize);
+}
+
+template <typename Widget>
+Widget* place(Widget* widget, const char* name, QRect geometry) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QLabel* label(QWidget* parent, const char* name, const char* text, QRect geometry) {
+    return place(new QLabel(QString::fromLatin1(text), parent), name, geometry);
+}
+
+void paintText(QLabel* label, const QColor& color) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+}  // namespace
+
+void TTelvor::createControls() {
+    setWindowTitle(QStringLiteral("Telvor2000"));
+    setFont(windowFont(11));
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    // Moves over the bare client area run Move2; controls without tracking keep theirs.
+    client->setMouseTracking(true);
+    client->installEventFilter(this);
+    setCentralWidget(client);
+
+    Image = place(new ImageView(canvas_.image(), client), "Image", QRect(24, 24, 649, 441));
+    createCurveButtons();
+    createFields();
+    createCheckBoxes();
+    createButtonsAndLabels();
+    createBevels();
+    createMenu();
+    arrangeTabOrder();
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+}
+
+void TTelvor::createCurveButtons() {
+    struct Design {
+        QAbstractButton** button;
+        const char* name;
+        const char* caption;
+    };
+    const Design designs[] = {
+        {&Lagrange, "Lagrange", "Lagrange"},
+        {&Newton, "Newton", "Newton"},
+        {&Bezier, "Bezier", "Bezier"},
+        {&Splajn, "Splajn", "C2-Spline"},
+        {&kardinal, "kardinal", "Kardinal spline"},
+        {&Beta, "Beta", "Beta spline"},
+        {&bspline, "bspline", "B-spline"},
+        {&ciastBK, "ciastBK", "Ciastkova BK"},
+    };
+    curveGroup_ = new QButtonGroup(this);
+    curveGroup_->setExclusive(true);
+    int top = 8;
+    for (const Design& design : designs) {
+        auto* button = new QToolButton(centralWidget());
+        button->setText(QString::fromLatin1(design.caption));
+        button->setCheckable(true);
+        // Like speed buttons they never take the focus from a parameter field.
+        button->setFocusPolicy(Qt::NoFocus);
+        *design.button = place(button, design.name, QRect(704, top, 73, 25));
+        curveGroup_->addButton(button);
+        top += 32;
+    }
+}
+
+void TTelvor::createFields() {
+    QWidget* client = centralWidget();
+    label(client, "Label6", "Stupen:", QRect(712, 280, 45, 16))->setFont(windowFont(13));
+    E3 = place(new QLineEdit(QStringLiteral("3"), client), "E3", QRect(704, 304, 65, 21));
+    label(client, "Label4", "Alfa,Beta1:", QRect(704, 336, 64, 16))->setFont(windowFont(13));
+    E1 = place(new QLineEdit(QStringLiteral("1"), client), "E1", QRect(704, 360, 65, 21));
+    label(client, "Label5", "Beta2:", QRect(712, 392, 38, 16))->setFont(windowFont(13));
+    E2 = place(new QLineEdit(QStringLiteral("1"), client), "E2", QRect(704, 416, 65, 21));
+    for (QLineEdit* field : {E1, E2, E3}) {
+        field->installEventFilter(this);
+    }
+}
+
+void TTelvor::createCheckBoxes() {
+    QWidget* client = centralWidget();
+    LomCiara = place(new QCheckBox(QStringLiteral("Lomena ciara"), client), "LomCiara",
+                     QRect(696, 440, 89, 25));
+    Riad = place(new QCheckBox(QStringLiteral("Riadiace body"), client), "Riad",
+                 QRect(696, 464, 89, 25));
+    Vymazanie = place(new QCheckBox(QStringLiteral("Vymazanie"), client), "Vymazanie",
+                      QRect(696, 488, 89, 25));
+    Vykr = place(new QCheckBox(QStringLiteral("Vykreslovanie"), client), "Vykr",
+                 QRect(696, 512, 89, 25));
+}
+
+void TTelvor::createButtonsAndLabels() {
+    QWidget* client = centralWidget();
+    Res = place(new QPushButton(QStringLiteral("Reset"), client), "Res", QRect(448, 488, 81, 49));
+    Exit2 =
+        place(new QPushButton(QStringLiteral("Koniec"), client), "Exit2", QRect(568, 488, 81, 49));
+
+    QLabel* title = label(client, "Label1", "T E L V O R  2000", QRect(24, 496, 183, 25));
+    QFont titleFont = fontOf({"Times New Roman", "Liberation Serif", "DejaVu Serif Condensed"}, 23);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    QPalette palette = title->palette();
+    palette.setColor(QPalette::Window, QColor(180, 180, 180));  // the classic active border
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    title->setPalette(palette);
+    title->setAutoFillBackground(true);
+
+    QLabel* by = label(client, "Label2", "by", QRect(232, 488, 32, 38));
+    QFont byFont = fontOf({"Brush Script MT", "DejaVu Sans Condensed"}, 33);
+    byFont.setItalic(true);
+    by->setFont(byFont);
+    paintText(by, Qt::yellow);
+
+    QLabel* author = label(client, "Label3", "ZUBO", QRect(296, 488, 99, 38));
+    QFont authorFont = fontOf({"Arial", "Liberation Sans", "DejaVu Sans Condensed"}, 33);
+    authorFont.setBold(true);
+    author->setFont(authorFont);
+    paintText(author, Qt::red);
+}
+
+void TTelvor::createBevels() {
+    struct Design {
+        const char* name;
+        QRect geometry;
+    };
+    const Design designs[] = {
+        {"Bevel1", QRect(8, 16, 9, 465)},   {"Bevel2", QRect(16, 472, 673, 9)},
+        {"Bevel3", QRect(8, 8, 673, 9)},    {"Bevel4", QRect(680, 8, 9, 465)},
+        {"Bevel5", QRect(8, 488, 401, 41)},
+    };
+    for (const Design& design : designs) {
+        auto* bevel = new QFrame(centralWidget());
+        bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        place(bevel, design.name, design.geometry)->lower();
+    }
+}
+
+void TTelvor::createMenu() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("Subor"));
+    file->setObjectName(QStringLiteral("Subor1"));
+    Reset1 = file->addAction(QStringLiteral("Reset"));
+    Reset1->setObjectName(QStringLiteral("Reset1"));
+    Reset1->setVisible(false);
+    SavePicture1 = file->addAction(QStringLiteral("Uloz obrazok"));
+    SavePicture1->setObjectName(QStringLiteral("SavePicture1"));
+    Exit1 = file->addAction(QStringLiteral("Exit"));
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+    About1 = menuBar()->addAction(QStringLiteral("O programe"));
+    About1->setObjectName(QStringLiteral("About1"));
+}
+
+// "Koniec" first: it has the focus when the window first opens.
+void TTelvor::arrangeTabOrder() {
+    QWidget* const order[] = {Exit2, Vykr, Res, LomCiara, Riad, E1, E2, E3, Vymazanie};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+    Exit2->setFocus();
+}
+
+}  // namespace telvor

@@ -1,0 +1,225 @@
+// Clicks and moves on the real drawing area: placing, refusing, deleting and dragging points.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QtTest>
+
+#include "state/fpu.h"
+#include "window_harness.h"
+
+using telvor::TPoint;
+using namespace telvor::test;
+
+Q_DECLARE_METATYPE(TPoint)
+
+namespace {
+
+TPoint at(QPoint p) {
+    return {p.x(), p.y()};
+}
+
+}  // namespace
+
+class MouseEditingTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { telvor::InitFpu(); }
+
+    void placesAtTheClickUnlessWithinFourPixels_data() {
+        QTest::addColumn<QPoint>("second");
+        QTest::addColumn<bool>("placed");
+        QTest::newRow("same place") << QPoint(100, 100) << false;
+        QTest::newRow("4 right, 4 down") << QPoint(104, 104) << false;
+        QTest::newRow("4 left, 4 up") << QPoint(96, 96) << false;
+        QTest::newRow("5 right") << QPoint(105, 100) << true;
+        QTest::newRow("5 up") << QPoint(100, 95) << true;
+        QTest::newRow("5 left, 4 down") << QPoint(95, 104) << true;
+        QTest::newRow("4 right, 5 down") << QPoint(104, 105) << true;
+    }
+    void placesAtTheClickUnlessWithinFourPixels() {
+        QFETCH(QPoint, second);
+        QFETCH(bool, placed);
+        WindowHarness h;
+        h.click({100, 100});
+        h.click(second);
+        QCOMPARE(h.state().LastIndex, placed ? 1 : 0);
+        QCOMPARE(h.state().Points[0], at({100, 100}));
+        if (placed) {
+            QCOMPARE(h.state().Points[1], at(second));
+        }
+        QCOMPARE(h.pixel({100, 100}), kOlivePixel);
+    }
+
+    // The event position is the point: no frame offsets, also at the area's corners.
+    void placesExactlyAtTheCorners() {
+        WindowHarness h;
+        h.clickAll({{0, 0}, {648, 440}});
+        QCOMPARE(h.state().LastIndex, 1);
+        QCOMPARE(h.state().Points[0], at({0, 0}));
+        QCOMPARE(h.state().Points[1], at({648, 440}));
+    }
+
+    void refusesTheFortySecondPointAndItsPreview() {
+        WindowHarness h;
+        for (int i = 0; i < telvor::kMaxPoints; ++i) {
+            h.click({10 + 15 * (i % 20), 10 + 15 * (i / 20)});
+        }
+        QCOMPARE(h.state().LastIndex, 40);
+        h.click({500, 400});
+        QCOMPARE(h.state().LastIndex, 40);
+        QCOMPARE(h.pixel({500, 400}), kWhitePixel);
+
+        h.control<QCheckBox>("Vykr")->setChecked(true);
+        h.moveOverImage({500, 400});
+        QCOMPARE(h.state().LastIndex, 40);
+        QCOMPARE(h.pixel({500, 400}), kWhitePixel);
+    }
+
+    void deletesTheNearestPointTiesToTheLowerIndex() {
+        WindowHarness h;
+        h.clickAll({{100, 100}, {200, 100}, {300, 100}});
+        h.press("Vymazanie");
+        h.click({150, 100});  // as far from point 0 as from point 1
+        QCOMPARE(h.state().LastIndex, 1);
+        QCOMPARE(h.state().Points[0], at({200, 100}));
+        QCOMPARE(h.state().Points[1], at({300, 100}));
+        QCOMPARE(h.pixel({100, 100}), kWhitePixel);
+
+        h.click({640, 10});  // no distance limit
+        h.click({0, 400});
+        QCOMPARE(h.state().LastIndex, -1);
+        h.click({200, 100});  // nothing left to delete
+        QCOMPARE(h.state().LastIndex, -1);
+        QVERIFY(h.isWhite());
+    }
+
+    void dragsWithClicksOfTheOtherButtons_data() {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("right") << Qt::RightButton;
+        QTest::newRow("middle") << Qt::MiddleButton;
+    }
+    void dragsWithClicksOfTheOtherButtons() {
+        QFETCH(Qt::MouseButton, button);
+        WindowHarness h;
+        h.clickAll({{100, 100}, {300, 200}});
+        h.moveOverImage({290, 190});
+        QCOMPARE(h.w().cursor().shape(), Qt::CrossCursor);
+
+        h.click({290, 190}, button);
+        QCOMPARE(h.state().DragIndex, 1);
+        QCOMPARE(h.state().Points[1], at({290, 190}));
+        QCOMPARE(h.w().cursor().shape(), Qt::SizeAllCursor);
+
+        h.moveOverImage({350, 250});
+        QCOMPARE(h.state().Points[1], at({350, 250}));
+        QCOMPARE(h.pixel({350, 250}), kOlivePixel);
+        QCOMPARE(h.pixel({300, 200}), kWhitePixel);
+
+        h.click({102, 102});  // the dragged point lies under the pointer: no new point
+        QCOMPARE(h.state().LastIndex, 1);
+
+        h.click({350, 250}, button);
+        QCOMPARE(h.state().DragIndex, telvor::kNoDrag);
+        QCOMPARE(h.w().cursor().shape(), Qt::CrossCursor);
+        h.moveOverImage({400, 300});
+        QCOMPARE(h.state().Points[1], at({350, 250}));
+    }
+
+    void extraMouseButtonsDoNothing() {
+        WindowHarness h;
+        h.click({100, 100});
+        h.click({100, 100}, Qt::BackButton);
+        h.click({300, 300}, Qt::ForwardButton);
+        QCOMPARE(h.state().LastIndex, 0);
+        QCOMPARE(h.state().DragIndex, telvor::kNoDrag);
+    }
+
+    void leavingTheAreaPutsTheDraggedPointBack() {
+        WindowHarness h;
+        h.clickAll({{100, 100}, {300, 200}});
+        h.click({300, 200}, Qt::RightButton);
+        h.moveOverImage({350, 250});
+
+        h.moveOverBareWindow();
+        QCOMPARE(h.state().Points[1], at({300, 200}));
+        QCOMPARE(h.pixel({300, 200}), kOlivePixel);
+        QCOMPARE(h.state().DragIndex, 1);
+        QCOMPARE(h.w().cursor().shape(), Qt::ArrowCursor);
+
+        h.moveOverImage({360, 260});
+        QCOMPARE(h.state().Points[1], at({360, 260}));
+    }
+
+    // Labels and bevels are controls: a move over them is no move over the bare window.
+    void movesOverControlsLeaveTheDragAlone_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("bevel") << "Bevel1";
+        QTest::newRow("label") << "Label1";
+        QTest::newRow("check box") << "Riad";
+    }
+    void movesOverControlsLeaveTheDragAlone() {
+        QFETCH(QString, control);
+        WindowHarness h;
+        h.clickAll({{100, 100}, {300, 200}});
+        h.click({300, 200}, Qt::RightButton);
+        h.moveOverImage({350, 250});
+        h.moveOver(h.control(control.toLatin1().constData()), QPoint(4, 4));
+        QCOMPARE(h.state().Points[1], at({350, 250}));
+    }
+
+    // A right click on an empty area starts a drag of slot 0; the next point placed follows.
+    void dragStartedWithoutPointsTakesTheNextPoint() {
+        WindowHarness h;
+        h.click({50, 50}, Qt::RightButton);
+        QCOMPARE(h.state().DragIndex, 0);
+        QCOMPARE(h.w().cursor().shape(), Qt::SizeAllCursor);
+        QVERIFY(h.isWhite());
+        h.click({200, 200});
+        QCOMPARE(h.state().LastIndex, 0);
+        h.moveOverImage({300, 300});
+        QCOMPARE(h.state().Points[0], at({300, 300}));
+    }
+
+    // Two presses of a double click are two clicks, not three.
+    void aRightDoubleClickPicksUpAndPutsDown() {
+        WindowHarness h;
+        h.clickAll({{100, 100}, {300, 200}});
+        h.doubleClick({300, 200}, Qt::RightButton);
+        QCOMPARE(h.state().DragIndex, telvor::kNoDrag);
+    }
+
+    void resetEndsADrag() {
+        WindowHarness h;
+        h.clickAll({{100, 100}, {300, 200}});
+        h.click({300, 200}, Qt::RightButton);
+        h.press("Res");
+        QCOMPARE(h.state().DragIndex, telvor::kNoDrag);
+        QCOMPARE(h.state().LastIndex, -1);
+        h.moveOverImage({350, 250});
+        QVERIFY(h.isWhite());
+        QCOMPARE(h.w().cursor().shape(), Qt::CrossCursor);
+    }
+
+    // With the preview on, one point and Lagrange: the line through the point and the pointer,
+    // and the pointer numbered 1; both go when the pointer leaves the area.
+    void previewFollowsThePointerOverTheAreaOnly() {
+        WindowHarness h;
+        h.click({100, 100});
+        h.press("Lagrange");
+        h.control<QCheckBox>("Vykr")->setChecked(true);
+        QCOMPARE(h.countPixels(kBluePixel), 0);
+
+        h.moveOverImage({400, 300});
+        QVERIFY(h.countPixels(kBluePixel) > 300);
+        QCOMPARE(h.pixel({250, 200}), kBluePixel);  // halfway along the line
+        QCOMPARE(h.pixel({400, 300}), kBluePixel);
+        QCOMPARE(h.state().LastIndex, 0);
+
+        h.moveOverBareWindow();
+        QCOMPARE(h.countPixels(kBluePixel), 0);
+        QCOMPARE(h.pixel({400, 300}), kWhitePixel);
+    }
+};
+
+QTEST_MAIN(MouseEditingTest)
+#include "mouse_editing_test.moc"

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QImage>
+#include <QMessageBox>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ui/telvor.h"
+
+namespace telvor::test {
+
+inline constexpr QRgb kWhitePixel = 0xFFFFFFFF;
+inline constexpr QRgb kOlivePixel = 0xFF808000;
+inline constexpr QRgb kBluePixel = 0xFF0000FF;
+inline constexpr QRgb kRedPixel = 0xFFFF0000;
+
+// What a message box showed, read instead of showing it.
+struct ShownBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// The real main window, shown and active on the offscreen platform, whose boxes are recorded
+// and whose save dialog is answered by the test.
+class WindowHarness {
+  public:
+    WindowHarness() : WindowHarness(true) {}
+    explicit WindowHarness(bool show) {
+        create();
+        if (show) {
+            this->show();
+        }
+    }
+
+    void show() {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    TTelvor& w() { return *window; }
+    const EditorState& state() const { return window->state(); }
+
+    template <typename Widget = QWidget>
+    Widget* control(const char* name) const {
+        auto* widget = window->findChild<Widget*>(QString::fromLatin1(name));
+        Q_ASSERT(widget);
+        return widget;
+    }
+    QWidget* image() const { return control("Image"); }
+
+    // Mouse events go to the window at the position within it, as the window system sends them.
+    // (QTest's widget overloads would move a position of (0, 0) to the widget's centre.)
+    QPoint inWindow(const QWidget* widget, QPoint at) const {
+        return widget->mapTo(window.get(), at);
+    }
+    void click(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(window->windowHandle(), button, {}, inWindow(image(), at));
+    }
+    void doubleClick(QPoint at, Qt::MouseButton button) {
+        QTest::mouseDClick(window->windowHandle(), button, {}, inWindow(image(), at));
+    }
+    void moveOver(const QWidget* widget, QPoint at) {
+        QTest::mouseMove(window->windowHandle(), inWindow(widget, at));
+    }
+    void clickAll(const std::vector<QPoint>& points) {
+        for (QPoint at : points) {
+            click(at);
+        }
+    }
+    void moveOverImage(QPoint at) { moveOver(image(), at); }
+    // The strip between the left bevel and the drawing area, where no control lies.
+    void moveOverBareWindow() { moveOver(control("client"), QPoint(20, 200)); }
+    void press(const char* button) { QTest::mouseClick(control(button), Qt::LeftButton); }
+
+    QRgb pixel(QPoint at) const { return window->picture().pixel(at); }
+    int countPixels(QRgb color) const {
+        int count = 0;
+        const QImage& picture = window->picture();
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                count += picture.pixel(x, y) == color ? 1 : 0;
+            }
+        }
+        return count;
+    }
+    bool isWhite() const { return countPixels(kWhitePixel) == 649 * 441; }
+
+    // Leaves on screen a preview point at `at` that no redraw has taken off yet: the preview
+    // box is unchecked without a redraw. The next redraw removes it, so it shows whether a
+    // handler redrew.
+    void leaveStalePreview(QPoint at) {
+        auto* preview = control<QCheckBox>("Vykr");
+        preview->setChecked(true);
+        moveOverImage(at + QPoint(10, 0));  // Qt drops a move that does not move
+        moveOverImage(at);
+        preview->setChecked(false);
+        QVERIFY(showsStalePreview(at));
+    }
+    // Its marker's dot, of which a curve through it leaves some pixels.
+    bool showsStalePreview(QPoint at) const {
+        for (int y = at.y() - 2; y < at.y() + 2; ++y) {
+            for (int x = at.x() - 2; x < at.x() + 2; ++x) {
+                if (pixel({x, y}) == kOlivePixel) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    std::vector<ShownBox> boxes;
+    // Answers the save dialog; the default cancels it.
+    std::function<int(QFileDialog&)> answerSave = [](QFileDialog&) { return QDialog::Rejected; };
+    // Runs a box for real when set, for the tests of what happens around a modal loop.
+    std::function<int(QDialog&)> runForReal;
+
+  private:
+    void create() {
+        window = std::make_unique<TTelvor>([this](QDialog& dialog) { return run(dialog); });
+    }
+
+    int run(QDialog& dialog) {
+        if (runForReal) {
+            return runForReal(dialog);
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+            boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+            return QMessageBox::Ok;
+        }
+        if (auto* save = qobject_cast<QFileDialog*>(&dialog)) {
+            return answerSave(*save);
+        }
+        return QDialog::Rejected;
+    }
+
+    std::unique_ptr<TTelvor> window;
+};
+
+}  // namespace telvor::test
