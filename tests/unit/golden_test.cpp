@@ -79,5 +79,12 @@ TEST_P(GoldenTable, MatchesIndependentTable) {
 
 INSTANTIATE_TEST_SUITE_P(Lagrange, GoldenTable,
                          ::testing::Values("lagrange-3pts", "lagrange-9pts", "lagrange-clash"));
+INSTANTIATE_TEST_SUITE_P(Cardinal, GoldenTable, ::testing::Values("cardinal-half", "cardinal-neg"));
+INSTANTIATE_TEST_SUITE_P(BetaSpline, GoldenTable,
+                         ::testing::Values("beta-2.75", "beta-default", "beta-zero-delta"));
+INSTANTIATE_TEST_SUITE_P(BSpline, GoldenTable,
+                         ::testing::Values("b-spline-3", "b-spline-5", "b-spline-bad"));
+INSTANTIATE_TEST_SUITE_P(PiecewiseBezier, GoldenTable,
+                         ::testing::Values("piecewise-b2", "piecewise-default"));
 
 }  // namespace
