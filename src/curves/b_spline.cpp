@@ -40,32 +40,74 @@ double pieceParameter(int k, int row) {
     return static_cast<double>(((knot(k + 1) - knot(k)) * row) / 100.0L + knot(k));
 }
 
-// De Boor's algorithm for the point of piece k at t, levels rebuilt from level 0. The entries
-// k-p..k of one level live in x[0..p], y[0..p] and are updated in place from the top down, so
-// that each still reads the previous level's entries j-1 and j; the entries of one level are
-// independent, so their order does not change any value.
-void deBoor(const LengthenedPolygon& level0, int p, int k, double t, Extended& outX,
-            Extended& outY) {
-    std::array<Extended, kMaxDegree + 1> x;
-    std::array<Extended, kMaxDegree + 1> y;
-    const int first = k - p;
-    for (int i = 0; i <= p; ++i) {
-        x[i] = level0.x(first + i);
-        y[i] = level0.y(first + i);
-    }
+// The weights of one sample: alpha[r][i] for level r = 1..p and entry i = r..p of that level,
+// which is de Boor's index j = k - p + i.
+using Weights = std::array<std::array<double, kMaxDegree + 1>, kMaxDegree + 1>;
+
+void weightsOf(double t, int k, int p, Weights& alpha) {
     for (int r = 1; r <= p; ++r) {
         // With integer knots t_{j+p-r+1} - t_j is exactly p - r + 1 >= 1: the weight never
         // divides by zero.
         const Extended span = p - r + 1;
-        for (int i = p; i >= r; --i) {
-            const double alpha = static_cast<double>((Extended{t} - knot(first + i)) / span);
-            const Extended keep = 1 - Extended{alpha};
-            x[i] = keep * x[i - 1] + alpha * x[i];
-            y[i] = keep * y[i - 1] + alpha * y[i];
+        for (int i = r; i <= p; ++i) {
+            alpha[r][i] = static_cast<double>((Extended{t} - knot(k - p + i)) / span);
         }
     }
-    outX = x[p];
-    outY = y[p];
+}
+
+// The weights of a sample depend on t - t_j alone, and that difference is exact in extended: t
+// is a double from 1 to 80, a multiple of 2^-52, and |t - t_j| < 128 needs at most 59 bits. So
+// samples whose t - t_k agree (the same row of pieces whose k lie in the same binade) share their
+// weights, which are computed once for them.
+class SharedWeights {
+  public:
+    const Weights& fitting(double t, int k, int p) {
+        const Extended fraction = Extended{t} - knot(k);
+        if (!valid_ || fraction != fraction_) {
+            weightsOf(t, k, p, alpha_);
+            fraction_ = fraction;
+            valid_ = true;
+        }
+        return alpha_;
+    }
+
+  private:
+    Weights alpha_;
+    Extended fraction_ = 0;
+    bool valid_ = false;
+};
+
+// Entry i of the next level: (1 - alpha) * entry i - 1 + alpha * entry i of the level below.
+Extended interpolate(double alpha, Extended left, Extended right) {
+    return (1 - Extended{alpha}) * left + alpha * right;
+}
+
+// One coordinate's levels, in place over c[0..p]: after level r, c[r..p] holds its entries.
+// An upward sweep carries the entry below-left that it has just overwritten. Two levels share a
+// sweep where they can, so that each entry is read and written once per two levels; the entries
+// of one level are independent, so this does not change any value.
+Extended deBoor(std::array<Extended, kMaxDegree + 1>& c, const Weights& alpha, int p) {
+    int r = 1;
+    for (; r + 1 <= p; r += 2) {
+        Extended below = c[r];
+        Extended level1Left = interpolate(alpha[r][r], c[r - 1], below);
+        for (int i = r + 1; i <= p; ++i) {
+            const Extended entry = c[i];
+            const Extended level1 = interpolate(alpha[r][i], below, entry);
+            c[i] = interpolate(alpha[r + 1][i], level1Left, level1);
+            below = entry;
+            level1Left = level1;
+        }
+    }
+    if (r == p) {
+        Extended below = c[r - 1];
+        for (int i = r; i <= p; ++i) {
+            const Extended entry = c[i];
+            c[i] = interpolate(alpha[r][i], below, entry);
+            below = entry;
+        }
+    }
+    return c[p];
 }
 
 }  // namespace
@@ -76,7 +118,8 @@ void deBoor(const LengthenedPolygon& level0, int p, int k, double t, Extended& o
 //  2. M := LastIndex + Degree - 1 pieces; SegmentCount := M, whatever its sign;
 //  3. level 0: the points with Degree copies of the first in front and of the last behind;
 //  4. piece k = 1..M over the knots [k, k + 1], column k - 1: for each row, de Boor's algorithm.
-// Every value is a convex combination of control points: no step can fail.
+// Every value is a convex combination of control points: no step can fail, so the order of the
+// samples is free. They are taken row by row, so that neighbouring pieces share their weights.
 void BSpline(EditorState& s) {
     const int degree = ReadInteger(s, s.E3);
     if (degree < 0 || degree > kMaxDegree) {
@@ -87,10 +130,18 @@ void BSpline(EditorState& s) {
     const int pieces = s.LastIndex + p - 1;
     s.SegmentCount = pieces;
     const LengthenedPolygon level0(s, p);
-    for (int k = 1; k <= pieces; ++k) {
-        for (int row = 0; row < kSampleRows; ++row) {
-            deBoor(level0, p, k, pieceParameter(k, row), s.SampleX[row][k - 1],
-                   s.SampleY[row][k - 1]);
+    SharedWeights weights;
+    std::array<Extended, kMaxDegree + 1> x;
+    std::array<Extended, kMaxDegree + 1> y;
+    for (int row = 0; row < kSampleRows; ++row) {
+        for (int k = 1; k <= pieces; ++k) {
+            const Weights& alpha = weights.fitting(pieceParameter(k, row), k, p);
+            for (int i = 0; i <= p; ++i) {
+                x[i] = level0.x(k - p + i);
+                y[i] = level0.y(k - p + i);
+            }
+            s.SampleX[row][k - 1] = deBoor(x, alpha, p);
+            s.SampleY[row][k - 1] = deBoor(y, alpha, p);
         }
     }
 }
