@@ -69,7 +69,9 @@ double number(const std::string& text) {
 
 TEST(BetaSpline, BitIdenticalToPlainArithmeticForRandomPointsAndShapes) {
     std::mt19937 rng(20261217);
-    for (int count = 2; count <= kMaxPoints; ++count) {
+    // Five runs for every count of points, each with its own parameter texts.
+    for (int run = 0; run < 5 * (kMaxPoints - 2 + 1); ++run) {
+        const int count = 2 + run % (kMaxPoints - 2 + 1);
         const std::vector<TPoint> points = AnyPoints(rng, count);
         const std::string beta1 = RandomRealText(rng, -3, 3);
         const std::string beta2 = RandomRealText(rng, -5, 20);

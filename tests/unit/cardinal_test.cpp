@@ -56,7 +56,9 @@ ReferenceRun referenceCardinal(const std::vector<TPoint>& points, double alpha) 
 
 TEST(Cardinal, BitIdenticalToPlainArithmeticForRandomPointsAndTensions) {
     std::mt19937 rng(20261216);
-    for (int count = 2; count <= kMaxPoints; ++count) {
+    // Five runs for every count of points, each with its own parameter texts.
+    for (int run = 0; run < 5 * (kMaxPoints - 2 + 1); ++run) {
+        const int count = 2 + run % (kMaxPoints - 2 + 1);
         const std::vector<TPoint> points = AnyPoints(rng, count);
         const std::string alpha = RandomRealText(rng, -3, 3);
         auto s = MarkedState(points, kCardinal, alpha, "0", "3");

@@ -95,7 +95,9 @@ ReferenceRun referencePiecewise(const std::vector<TPoint>& points, const std::st
 // Shapes that keep the chain within the drawing's reach, and some that let it grow.
 TEST(PiecewiseBezier, BitIdenticalToPlainArithmeticForRandomPointsAndShapes) {
     std::mt19937 rng(20261219);
-    for (int count = 4; count <= kMaxPoints; ++count) {
+    // Five runs for every count of points, each with its own parameter texts.
+    for (int run = 0; run < 5 * (kMaxPoints - 4 + 1); ++run) {
+        const int count = 4 + run % (kMaxPoints - 4 + 1);
         const std::vector<TPoint> points = AnyPoints(rng, count);
         const std::string beta1 = RandomRealText(rng, -3, 3);
         const std::string beta2 = RandomRealText(rng, -5, 20);
