@@ -19,8 +19,9 @@ class LengthenedPolygon {
             y_[index(j)] = p.Y;
         }
     }
-    Extended x(int j) const { return x_[index(j)]; }
-    Extended y(int j) const { return y_[index(j)]; }
+    // The entries from index j on.
+    const Extended* xFrom(int j) const { return &x_[index(j)]; }
+    const Extended* yFrom(int j) const { return &y_[index(j)]; }
 
   private:
     static constexpr int kSize = (kMaxPoints - 1) + 2 * kMaxDegree + 1;
@@ -82,32 +83,36 @@ Extended interpolate(double alpha, Extended left, Extended right) {
     return (1 - Extended{alpha}) * left + alpha * right;
 }
 
-// One coordinate's levels, in place over c[0..p]: after level r, c[r..p] holds its entries.
-// An upward sweep carries the entry below-left that it has just overwritten. Two levels share a
-// sweep where they can, so that each entry is read and written once per two levels; the entries
-// of one level are independent, so this does not change any value.
-Extended deBoor(std::array<Extended, kMaxDegree + 1>& c, const Weights& alpha, int p) {
+// One coordinate's levels 1..p from level 0 (entries k - p..k at level0[0..p]), the entries of
+// level r written to c[r..p]. An upward sweep carries the entry below-left that it has just
+// overwritten. Two levels share a sweep where they can, so that each entry is read and written
+// once per two levels; the entries of one level are independent, so this changes no value.
+Extended deBoor(const Extended* level0, std::array<Extended, kMaxDegree + 1>& c,
+                const Weights& alpha, int p) {
+    const Extended* from = level0;
     int r = 1;
     for (; r + 1 <= p; r += 2) {
-        Extended below = c[r];
-        Extended level1Left = interpolate(alpha[r][r], c[r - 1], below);
+        Extended below = from[r];
+        Extended level1Left = interpolate(alpha[r][r], from[r - 1], below);
         for (int i = r + 1; i <= p; ++i) {
-            const Extended entry = c[i];
+            const Extended entry = from[i];
             const Extended level1 = interpolate(alpha[r][i], below, entry);
             c[i] = interpolate(alpha[r + 1][i], level1Left, level1);
             below = entry;
             level1Left = level1;
         }
+        from = c.data();
     }
     if (r == p) {
-        Extended below = c[r - 1];
+        Extended below = from[r - 1];
         for (int i = r; i <= p; ++i) {
-            const Extended entry = c[i];
+            const Extended entry = from[i];
             c[i] = interpolate(alpha[r][i], below, entry);
             below = entry;
         }
+        from = c.data();
     }
-    return c[p];
+    return from[p];
 }
 
 }  // namespace
@@ -136,12 +141,8 @@ void BSpline(EditorState& s) {
     for (int row = 0; row < kSampleRows; ++row) {
         for (int k = 1; k <= pieces; ++k) {
             const Weights& alpha = weights.fitting(pieceParameter(k, row), k, p);
-            for (int i = 0; i <= p; ++i) {
-                x[i] = level0.x(k - p + i);
-                y[i] = level0.y(k - p + i);
-            }
-            s.SampleX[row][k - 1] = deBoor(x, alpha, p);
-            s.SampleY[row][k - 1] = deBoor(y, alpha, p);
+            s.SampleX[row][k - 1] = deBoor(level0.xFrom(k - p), x, alpha, p);
+            s.SampleY[row][k - 1] = deBoor(level0.yFrom(k - p), y, alpha, p);
         }
     }
 }
