@@ -42,8 +42,9 @@ RowWeights betaNumerators(const Shape& g, double t) {
     }};
 }
 
-// The division is not guarded: a zero delta fails on the first sample, as zero over zero (an
-// invalid operation) or as a division by zero.
+// delta is taken as it comes: when it is zero the first division fails, as zero over zero (an
+// invalid operation) or else as a division by zero. The failure is named here, before the
+// division, so that the run ends at that very sample.
 Extended divideByDenominator(double sum, Extended delta) {
     if (delta == 0) {
         throw TelvorError(sum == 0 ? kInvalidOperation : kDivisionByZero);
@@ -56,8 +57,7 @@ Extended divideByDenominator(double sum, Extended delta) {
 // Plan:
 //  1. SegmentCount := LastIndex + 2, before the fields are read (a failed reading leaves it so);
 //  2. beta1 from E1, then beta2 from E2, doubles;
-//  3. end copies: slots -2, -1 := Points[0]; slots LastIndex + 1, LastIndex + 2 :=
-//  Points[LastIndex];
+//  3. end copies: slots -2 and -1 := Points[0]; LastIndex + 1 and LastIndex + 2 := the last;
 //  4. piece k blends Q[k-2..k+1] with the row's numerators, the sum rounded to double after every
 //     term, then divides by delta in extended; x then y, piece by piece, row by row.
 // A failure ends the run at that sample; the samples before it stay written. With 41 points the

@@ -69,9 +69,14 @@ TEST(BSpline, BitIdenticalToPlainArithmeticForRandomPointsAndDegrees) {
     std::mt19937 rng(20261218);
     for (int count = 2; count <= kMaxPoints; ++count) {
         const std::vector<TPoint> points = AnyPoints(rng, count);
-        // The largest run of all comes last: degree 40 over 41 points, 79 pieces.
-        const int degree =
-            count == kMaxPoints ? kMaxDegree : std::uniform_int_distribution<int>(0, 40)(rng);
+        // The extremes first and last: degree 40 over two points (level 0 from -40 to 41),
+        // degree 0 over three, and degree 40 over 41 points, 79 pieces.
+        int degree = std::uniform_int_distribution<int>(0, kMaxDegree)(rng);
+        if (count == 2 || count == kMaxPoints) {
+            degree = kMaxDegree;
+        } else if (count == 3) {
+            degree = 0;
+        }
         auto s = MarkedState(points, kBSpline, "1", "0", std::to_string(degree));
         ASSERT_EQ(RunAndCatch(*s), "");
         EXPECT_EQ(s->Degree, degree);
