@@ -51,9 +51,6 @@ int parseCurve(const std::string& text) {
     if (!kind) {
         throw UsageError("unknown curve '" + text + "'");
     }
-    if (!kind->build) {
-        throw UsageError("the curve '" + text + "' is not available yet");
-    }
     return kind->type;
 }
 

@@ -2,10 +2,14 @@
 
 #include <array>
 
+#include "curves/b_spline.h"
+#include "curves/beta_spline.h"
 #include "curves/bezier.h"
 #include "curves/c2_spline.h"
+#include "curves/cardinal.h"
 #include "curves/lagrange.h"
 #include "curves/newton.h"
+#include "curves/piecewise_bezier.h"
 
 namespace telvor {
 namespace {
@@ -15,10 +19,10 @@ constexpr std::array<CurveKind, 8> kCurves{{
     {2, "newton", Newton},
     {3, "bezier", Bezier},
     {4, "c2-spline", C2Spline},
-    {5, "cardinal", nullptr},
-    {6, "beta", nullptr},
-    {7, "b-spline", nullptr},
-    {8, "piecewise-bezier", nullptr},
+    {5, "cardinal", Cardinal},
+    {6, "beta", BetaSpline},
+    {7, "b-spline", BSpline},
+    {8, "piecewise-bezier", PiecewiseBezier},
 }};
 
 }  // namespace

@@ -12,7 +12,7 @@ using Construction = void (*)(EditorState&);
 struct CurveKind {
     int type;            // the value of CurveType
     const char* name;    // the name telvor-render takes
-    Construction build;  // null while the construction is not built
+    Construction build;
 };
 
 // The eight curve types, in the order of CurveType 1..8.

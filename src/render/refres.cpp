@@ -63,7 +63,7 @@ void RunConstruction(EditorState& s) {
     if (s.LastIndex < 1 || kind == nullptr) {
         return;
     }
-    if ((isInterpolationPolynomial(s.CurveType) && s.ClashFlag) || kind->build == nullptr) {
+    if (isInterpolationPolynomial(s.CurveType) && s.ClashFlag) {
         s.SegmentCount = 0;
         return;
     }

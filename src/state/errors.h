@@ -9,6 +9,7 @@ inline constexpr const char* kInvalidConversion = "Invalid variant type conversi
 inline constexpr const char* kInvalidOperation = "Invalid floating point operation";
 inline constexpr const char* kDivisionByZero = "Floating point division by zero";
 inline constexpr const char* kOverflow = "Floating point overflow";
+inline constexpr const char* kDegreeOutOfRange = "Degree must be a whole number from 0 to 40";
 
 // Every failure of the program travels as this exception, carrying the text the user sees.
 class TelvorError : public std::runtime_error {

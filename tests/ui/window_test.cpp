@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "curves/curve_catalog.h"
 #include "state/errors.h"
 #include "state/fpu.h"
 #include "window_harness.h"
@@ -352,10 +351,6 @@ class WindowTest : public QObject {
     }
 
     void aFieldThatIsNoNumberShowsItsError() {
-        const telvor::CurveKind* bspline = telvor::FindCurve(7);
-        if (bspline->build == nullptr) {
-            QSKIP("the B-spline, which reads a field, is not built yet");
-        }
         WindowHarness h;
         h.clickAll(kThreePoints);
         h.control<QLineEdit>("E3")->setText("abc");

@@ -82,5 +82,12 @@ INSTANTIATE_TEST_SUITE_P(Lagrange, GoldenTable,
 INSTANTIATE_TEST_SUITE_P(Newton, GoldenTable, ::testing::Values("newton-9pts"));
 INSTANTIATE_TEST_SUITE_P(Bezier, GoldenTable, ::testing::Values("bezier-7pts"));
 INSTANTIATE_TEST_SUITE_P(C2Spline, GoldenTable, ::testing::Values("c2-spline-6pts"));
+INSTANTIATE_TEST_SUITE_P(Cardinal, GoldenTable, ::testing::Values("cardinal-half", "cardinal-neg"));
+INSTANTIATE_TEST_SUITE_P(BetaSpline, GoldenTable,
+                         ::testing::Values("beta-2.75", "beta-default", "beta-zero-delta"));
+INSTANTIATE_TEST_SUITE_P(BSpline, GoldenTable,
+                         ::testing::Values("b-spline-3", "b-spline-5", "b-spline-bad"));
+INSTANTIATE_TEST_SUITE_P(PiecewiseBezier, GoldenTable,
+                         ::testing::Values("piecewise-b2", "piecewise-default"));
 
 }  // namespace

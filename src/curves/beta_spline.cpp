@@ -1,0 +1,95 @@
+#include "curves/beta_spline.h"
+
+#include <array>
+
+#include "curves/cubic_blend.h"
+
+namespace telvor {
+namespace {
+
+struct Shape {
+    Extended b1;    // beta1
+    Extended b1sq;  // beta1 * beta1
+    Extended b1cu;  // (beta1 * beta1) * beta1
+    Extended b2;    // beta2
+};
+
+Shape shapeOf(double beta1, double beta2) {
+    const Extended b1 = beta1;
+    const Extended b1sq = b1 * b1;
+    return {b1, b1sq, b1sq * b1, beta2};
+}
+
+// delta = 2 b1^3 + 4 b1^2 + 4 b1 + b2 + 2, added left to right.
+Extended denominatorOf(const Shape& g) {
+    return (((2 * g.b1cu + 4 * g.b1sq) + 4 * g.b1) + g.b2) + 2;
+}
+
+// The numerators of Q[k-2], Q[k-1], Q[k], Q[k+1] at t: each the sum of its terms from t^3 down
+// to the constant, each term its coefficient (formed first, inner sums left to right) times the
+// power of t.
+RowWeights betaNumerators(const Shape& g, double t) {
+    const Extended t2 = Extended{t} * t;
+    const Extended t3 = t2 * t;
+    const Extended b1 = g.b1, sq = g.b1sq, cu = g.b1cu, b2 = g.b2;
+    return {{
+        (((-2 * cu) * t3 + (6 * cu) * t2) + (-6 * cu) * t) + 2 * cu,
+        (((2 * (((cu + sq) + b1) + b2)) * t3 + (-3 * ((2 * cu + 2 * sq) + b2)) * t2) +
+         (6 * (cu - b1)) * t) +
+            ((4 * sq + 4 * b1) + b2),
+        (((-2 * (((sq + b1) + b2) + 1)) * t3 + (3 * (2 * sq + b2)) * t2) + (6 * b1) * t) + 2,
+        2 * t3,
+    }};
+}
+
+// delta is taken as it comes: when it is zero the first division fails, as zero over zero (an
+// invalid operation) or else as a division by zero. The failure is named here, before the
+// division, so that the run ends at that very sample.
+Extended divideByDenominator(double sum, Extended delta) {
+    if (delta == 0) {
+        throw TelvorError(sum == 0 ? kInvalidOperation : kDivisionByZero);
+    }
+    return sum / delta;
+}
+
+}  // namespace
+
+// Plan:
+//  1. SegmentCount := LastIndex + 2, before the fields are read (a failed reading leaves it so);
+//  2. beta1 from E1, then beta2 from E2, doubles;
+//  3. end copies: slots -2 and -1 := Points[0]; LastIndex + 1 and LastIndex + 2 := the last;
+//  4. piece k blends Q[k-2..k+1] with the row's numerators, the sum rounded to double after every
+//     term, then divides by delta in extended; x then y, piece by piece, row by row.
+// A failure ends the run at that sample; the samples before it stay written. With 41 points the
+// 42 pieces fill columns 0..41 of the table.
+void BetaSpline(EditorState& s) {
+    const int n = s.LastIndex;
+    s.SegmentCount = n + 2;
+    const double beta1 = ReadReal(s, s.E1);
+    const double beta2 = ReadReal(s, s.E2);
+    s.Points[-2] = s.Points[0];
+    s.Points[-1] = s.Points[0];
+    s.Points[n + 1] = s.Points[n];
+    s.Points[n + 2] = s.Points[n];
+
+    const Shape shape = shapeOf(beta1, beta2);
+    const Extended delta = denominatorOf(shape);
+    std::array<RowWeights, kSampleRows> numerators;
+    for (int i = 0; i < kSampleRows; ++i) {
+        numerators[i] = betaNumerators(shape, RowParameter(i));
+    }
+    for (int k = 0; k <= n + 1; ++k) {
+        const TPoint a = s.Points[k - 2];
+        const TPoint b = s.Points[k - 1];
+        const TPoint c = s.Points[k];
+        const TPoint d = s.Points[k + 1];
+        for (int i = 0; i < kSampleRows; ++i) {
+            const double x = BlendCoordinate(numerators[i], a.X, b.X, c.X, d.X);
+            s.SampleX[i][k] = divideByDenominator(x, delta);
+            const double y = BlendCoordinate(numerators[i], a.Y, b.Y, c.Y, d.Y);
+            s.SampleY[i][k] = divideByDenominator(y, delta);
+        }
+    }
+}
+
+}  // namespace telvor

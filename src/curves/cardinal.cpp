@@ -1,0 +1,54 @@
+#include "curves/cardinal.h"
+
+#include <array>
+
+#include "curves/cubic_blend.h"
+
+namespace telvor {
+namespace {
+
+// The weights of Q[k-1], Q[k], Q[k+1], Q[k+2] at t: each the sum of its terms from t^3 down to
+// the constant, each term its coefficient (formed first) times the power of t.
+RowWeights cardinalWeights(Extended alpha, double t) {
+    const Extended t2 = Extended{t} * t;
+    const Extended t3 = t2 * t;
+    return {{
+        ((-alpha) * t3 + (2 * alpha) * t2) + (-alpha) * t,
+        ((2 - alpha) * t3 + (alpha - 3) * t2) + 1,
+        ((alpha - 2) * t3 + (3 - 2 * alpha) * t2) + alpha * t,
+        alpha * t3 + (-alpha) * t2,
+    }};
+}
+
+}  // namespace
+
+// Plan:
+//  1. SegmentCount := LastIndex, before the field is read (a failed reading leaves it so);
+//  2. alpha from E1, a double;
+//  3. end copies: slot -1 := Points[0], slot LastIndex + 1 := Points[LastIndex];
+//  4. piece k blends Q[k-1..k+2] with the row's weights, x then y, piece by piece, row by row.
+// An overflowing sum ends the run at that sample; the samples before it stay written.
+void Cardinal(EditorState& s) {
+    const int n = s.LastIndex;
+    s.SegmentCount = n;
+    const double alpha = ReadReal(s, s.E1);
+    s.Points[-1] = s.Points[0];
+    s.Points[n + 1] = s.Points[n];
+
+    std::array<RowWeights, kSampleRows> weights;
+    for (int i = 0; i < kSampleRows; ++i) {
+        weights[i] = cardinalWeights(alpha, RowParameter(i));
+    }
+    for (int k = 0; k < n; ++k) {
+        const TPoint a = s.Points[k - 1];
+        const TPoint b = s.Points[k];
+        const TPoint c = s.Points[k + 1];
+        const TPoint d = s.Points[k + 2];
+        for (int i = 0; i < kSampleRows; ++i) {
+            s.SampleX[i][k] = BlendCoordinate(weights[i], a.X, b.X, c.X, d.X);
+            s.SampleY[i][k] = BlendCoordinate(weights[i], a.Y, b.Y, c.Y, d.Y);
+        }
+    }
+}
+
+}  // namespace telvor

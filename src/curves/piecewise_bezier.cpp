@@ -1,0 +1,94 @@
+#include "curves/piecewise_bezier.h"
+
+#include <array>
+#include <cmath>
+
+#include "curves/cubic_blend.h"
+
+namespace telvor {
+namespace {
+
+struct ExtPoint {
+    Extended x;
+    Extended y;
+};
+
+ExtPoint extended(TPoint p) {
+    return {static_cast<Extended>(p.X), static_cast<Extended>(p.Y)};
+}
+
+bool isFinite(const ExtPoint& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+// The joined control polygon holds 3 L - 5 points for L = LastIndex, and at least the first
+// piece's four.
+constexpr int kMaxJoined = 3 * (kMaxPoints - 1) - 5;
+
+// Samples the cubic Bezier piece over ctrl[0..3] into column c, by de Casteljau's algorithm
+// with the levels rebuilt for every row (in place: entry i reads the old entries i and i + 1).
+// Within the range of the extended format no step fails; a value that leaves it turns every
+// later level, and so the sample, infinite or NaN, which ends the run before that row is stored.
+void samplePiece(const ExtPoint* ctrl, EditorState& s, int c) {
+    for (int row = 0; row < kSampleRows; ++row) {
+        const double u = RowParameter(row);
+        const Extended keep = 1 - Extended{u};
+        Extended bx[4] = {ctrl[0].x, ctrl[1].x, ctrl[2].x, ctrl[3].x};
+        Extended by[4] = {ctrl[0].y, ctrl[1].y, ctrl[2].y, ctrl[3].y};
+        for (int r = 1; r <= 3; ++r) {
+            for (int i = 0; i <= 3 - r; ++i) {
+                bx[i] = keep * bx[i] + bx[i + 1] * u;
+                by[i] = keep * by[i] + by[i + 1] * u;
+            }
+        }
+        if (!std::isfinite(bx[0]) || !std::isfinite(by[0])) {
+            throw TelvorError(kOverflow);
+        }
+        s.SampleX[row][c] = bx[0];
+        s.SampleY[row][c] = by[0];
+    }
+}
+
+}  // namespace
+
+// Plan:
+//  1. beta1 from E1, then beta2 from E2, doubles;
+//  2. SegmentCount := L - 2 for L = LastIndex (0 or -1 with fewer than four points: nothing is
+//     drawn, though column 0 is still sampled from the first four slots);
+//  3. Q[0..3] := Points[0..3], sampled into column 0;
+//  4. for k = 1..L - 3: the inner points Q[3k + 1], Q[3k + 2] from the previous piece by the
+//     beta constraints, Q[3k + 3] := Points[k + 3], and the piece sampled into column k.
+// The inner points grow along the chain and nothing bounds them. A value beyond the extended
+// range ends the run with an overflow; the columns before it stay written.
+void PiecewiseBezier(EditorState& s) {
+    const double beta1 = ReadReal(s, s.E1);
+    const double beta2 = ReadReal(s, s.E2);
+    const int last = s.LastIndex;
+    s.SegmentCount = last - 2;
+
+    std::array<ExtPoint, kMaxJoined> q;
+    for (int i = 0; i <= 3; ++i) {
+        q[i] = extended(s.Points[i]);
+    }
+    samplePiece(&q[0], s, 0);
+
+    const Extended b1 = beta1;
+    const Extended b2 = beta2;
+    for (int k = 1; k <= last - 3; ++k) {
+        const int j = 3 * k;
+        const Extended c1 = ((2 * b1) + (2 * b1) * b1) + b2 / 2;
+        const Extended c2 = ((2 * b1 + 1) + b1 * b1) + b2 / 2;
+        q[j + 1].x = (q[j].x - q[j - 1].x) * b1 + q[j].x;
+        q[j + 1].y = (q[j].y - q[j - 1].y) * b1 + q[j].y;
+        q[j + 2].x = ((b1 * b1) * q[j - 2].x - c1 * q[j - 1].x) + c2 * q[j].x;
+        q[j + 2].y = ((b1 * b1) * q[j - 2].y - c1 * q[j - 1].y) + c2 * q[j].y;
+        // From finite points and weights only an overflow gives a value that is not finite.
+        if (!isFinite(q[j + 1]) || !isFinite(q[j + 2])) {
+            throw TelvorError(kOverflow);
+        }
+        q[j + 3] = extended(s.Points[k + 3]);
+        samplePiece(&q[j], s, k);
+    }
+}
+
+}  // namespace telvor
