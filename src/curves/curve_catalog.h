@@ -10,8 +10,8 @@ namespace telvor {
 using Construction = void (*)(EditorState&);
 
 struct CurveKind {
-    int type;            // the value of CurveType
-    const char* name;    // the name telvor-render takes
+    int type;          // the value of CurveType
+    const char* name;  // the name telvor-render takes
     Construction build;
 };
 

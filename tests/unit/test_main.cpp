@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "state/fpu.h"
 #include <QGuiApplication>
+#include "state/fpu.h"
 
 // The raster canvas draws the markers' numbers with Qt's fonts, which need an application.
 int main(int argc, char** argv) {
