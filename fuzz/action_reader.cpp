@@ -8,7 +8,8 @@ std::uint8_t ActionReader::byte() {
 
 TPoint ActionReader::point() {
     const auto coordinate = [this](int span) {
-        const int value = byte() << 8 | byte();
+        const int high = byte();
+        const int value = high << 8 | byte();
         if (value >= 0xF000) {
             return static_cast<int>(static_cast<std::int16_t>(value));
         }

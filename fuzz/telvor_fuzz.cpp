@@ -84,7 +84,8 @@ void apply(EditorState& s, fuzz::ActionReader& in, std::uint8_t action) {
             break;
         case kFieldText: {
             std::string* fields[] = {&s.E1, &s.E2, &s.E3};
-            *fields[in.byte() % 3] = in.text();
+            std::string* field = fields[in.byte() % 3];
+            *field = in.text();
             break;
         }
         case kDecimalSeparator:
