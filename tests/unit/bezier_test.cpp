@@ -14,6 +14,7 @@ using testing::MakeState;
 using testing::PoisonSpareSlots;
 using testing::RandomPoints;
 using testing::SameBits;
+using testing::SpreadAndCrowdedPointSets;
 
 // The arithmetic written plainly, with the whole triangle of levels kept.
 void referenceBezier(const EditorState& s, long double (&xs)[101], long double (&ys)[101]) {
@@ -37,25 +38,9 @@ void referenceBezier(const EditorState& s, long double (&xs)[101], long double (
     }
 }
 
-// Points in a few pixels' square: many coincide or share x.
-std::vector<TPoint> crowdedPoints(std::mt19937& rng, int count) {
-    std::uniform_int_distribution<int> offset(0, 3);
-    std::vector<TPoint> points;
-    for (int i = 0; i < count; ++i) {
-        points.push_back({200 + offset(rng), 150 + offset(rng)});
-    }
-    return points;
-}
-
 // Spread out and crowded point sets of every size, the same ones for every test.
 std::vector<std::vector<TPoint>> pointSets() {
-    std::mt19937 rng(31337);
-    std::vector<std::vector<TPoint>> sets;
-    for (int count = 2; count <= kMaxPoints; ++count) {
-        sets.push_back(RandomPoints(rng, count, false));
-        sets.push_back(crowdedPoints(rng, count));
-    }
-    return sets;
+    return SpreadAndCrowdedPointSets(31337, {200, 150});
 }
 
 TEST(Bezier, BitIdenticalToPlainArithmeticForRandomPoints) {

@@ -15,6 +15,7 @@ using testing::MakeState;
 using testing::PoisonSpareSlots;
 using testing::RandomPoints;
 using testing::SameBits;
+using testing::SpreadAndCrowdedPointSets;
 
 // The arithmetic written plainly, coordinate arrays first, then piece by piece and row by row.
 void referenceSpline(const EditorState& s, long double (&xs)[101][40], long double (&ys)[101][40]) {
@@ -62,25 +63,9 @@ void referenceSpline(const EditorState& s, long double (&xs)[101][40], long doub
     }
 }
 
-// Points in a few pixels' square: many coincide or share x.
-std::vector<TPoint> crowdedPoints(std::mt19937& rng, int count) {
-    std::uniform_int_distribution<int> offset(0, 3);
-    std::vector<TPoint> points;
-    for (int i = 0; i < count; ++i) {
-        points.push_back({400 + offset(rng), 300 + offset(rng)});
-    }
-    return points;
-}
-
 // Spread out and crowded point sets of every size, the same ones for every test.
 std::vector<std::vector<TPoint>> pointSets() {
-    std::mt19937 rng(8086);
-    std::vector<std::vector<TPoint>> sets;
-    for (int count = 2; count <= kMaxPoints; ++count) {
-        sets.push_back(RandomPoints(rng, count, false));
-        sets.push_back(crowdedPoints(rng, count));
-    }
-    return sets;
+    return SpreadAndCrowdedPointSets(8086, {400, 300});
 }
 
 TEST(C2Spline, BitIdenticalToPlainArithmeticForRandomPoints) {
