@@ -10,6 +10,7 @@
 namespace telvor {
 namespace {
 
+using testing::FirstColumnIs;
 using testing::MakeState;
 using testing::PoisonSpareSlots;
 using testing::RandomPoints;
@@ -51,10 +52,7 @@ TEST(Bezier, BitIdenticalToPlainArithmeticForRandomPoints) {
         long double xs[101], ys[101];
         referenceBezier(*s, xs, ys);
         ASSERT_EQ(s->SegmentCount, 1);
-        for (int t = 0; t <= 100; ++t) {
-            ASSERT_TRUE(SameBits(s->SampleX[t][0], xs[t])) << points.size() << " points, row " << t;
-            ASSERT_TRUE(SameBits(s->SampleY[t][0], ys[t])) << points.size() << " points, row " << t;
-        }
+        ASSERT_TRUE(FirstColumnIs(*s, xs, ys)) << points.size() << " points";
     }
 }
 

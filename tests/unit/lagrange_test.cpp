@@ -7,9 +7,9 @@
 namespace telvor {
 namespace {
 
+using testing::FirstColumnIs;
 using testing::MakeState;
 using testing::RandomPoints;
-using testing::SameBits;
 
 // The arithmetic written plainly, one basis value after the other.
 void referenceLagrange(const EditorState& s, long double (&xs)[101], long double (&ys)[101]) {
@@ -43,10 +43,7 @@ TEST(Lagrange, BitIdenticalToPlainArithmeticForRandomPoints) {
         long double xs[101], ys[101];
         referenceLagrange(*s, xs, ys);
         ASSERT_EQ(s->SegmentCount, 1);
-        for (int t = 0; t <= 100; ++t) {
-            ASSERT_TRUE(SameBits(s->SampleX[t][0], xs[t])) << count << " points, row " << t;
-            ASSERT_TRUE(SameBits(s->SampleY[t][0], ys[t])) << count << " points, row " << t;
-        }
+        ASSERT_TRUE(FirstColumnIs(*s, xs, ys)) << count << " points";
     }
 }
 

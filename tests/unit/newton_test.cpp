@@ -12,6 +12,7 @@ namespace telvor {
 namespace {
 
 using testing::FillSamples;
+using testing::FirstColumnIs;
 using testing::MakeState;
 using testing::PoisonSpareSlots;
 using testing::RandomPoints;
@@ -55,10 +56,7 @@ TEST(Newton, BitIdenticalToPlainArithmeticForRandomPoints) {
         long double xs[101], ys[101];
         referenceNewton(*s, xs, ys);
         ASSERT_EQ(s->SegmentCount, 1);
-        for (int t = 0; t <= 100; ++t) {
-            ASSERT_TRUE(SameBits(s->SampleX[t][0], xs[t])) << count << " points, row " << t;
-            ASSERT_TRUE(SameBits(s->SampleY[t][0], ys[t])) << count << " points, row " << t;
-        }
+        ASSERT_TRUE(FirstColumnIs(*s, xs, ys)) << count << " points";
     }
 }
 
