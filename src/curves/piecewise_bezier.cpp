@@ -74,10 +74,10 @@ void PiecewiseBezier(EditorState& s) {
 
     const Extended b1 = beta1;
     const Extended b2 = beta2;
+    const Extended c1 = ((2 * b1) + (2 * b1) * b1) + b2 / 2;
+    const Extended c2 = ((2 * b1 + 1) + b1 * b1) + b2 / 2;
     for (int k = 1; k <= last - 3; ++k) {
         const int j = 3 * k;
-        const Extended c1 = ((2 * b1) + (2 * b1) * b1) + b2 / 2;
-        const Extended c2 = ((2 * b1 + 1) + b1 * b1) + b2 / 2;
         q[j + 1].x = (q[j].x - q[j - 1].x) * b1 + q[j].x;
         q[j + 1].y = (q[j].y - q[j - 1].y) * b1 + q[j].y;
         q[j + 2].x = ((b1 * b1) * q[j - 2].x - c1 * q[j - 1].x) + c2 * q[j].x;

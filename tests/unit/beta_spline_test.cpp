@@ -13,10 +13,6 @@ using namespace testing;
 
 constexpr int kBeta = 6;
 
-int coordinate(TPoint p, bool y) {
-    return y ? p.Y : p.X;
-}
-
 // The arithmetic written plainly: piece after piece, row after row, the numerators and delta
 // formed where they are used, each numerator the sum of its terms from t^3 down; x then y,
 // stopping at the first failure.
@@ -47,10 +43,10 @@ ReferenceRun referenceBeta(const std::vector<TPoint>& points, double beta1, doub
             const long double n3 = 2 * t3;
             const long double delta = 2 * cu + 4 * sq + 4 * b1 + b2 + 2;
             for (const bool y : {false, true}) {
-                volatile double s = n0 * coordinate(q[k], y);
-                s = s + n1 * coordinate(q[k + 1], y);
-                s = s + n2 * coordinate(q[k + 2], y);
-                s = s + n3 * coordinate(q[k + 3], y);
+                volatile double s = n0 * Coordinate(q[k], y);
+                s = s + n1 * Coordinate(q[k + 1], y);
+                s = s + n2 * Coordinate(q[k + 2], y);
+                s = s + n3 * Coordinate(q[k + 3], y);
                 volatile long double quotient = s / delta;
                 run.error = FpuFailure();
                 if (!run.error.empty()) {

@@ -13,10 +13,6 @@ using namespace testing;
 
 constexpr int kCardinal = 5;
 
-int coordinate(TPoint p, bool y) {
-    return y ? p.Y : p.X;
-}
-
 // The arithmetic written plainly: piece after piece, row after row, each weight formed where it
 // is used as the sum of its terms from t^3 down, x then y, stopping at the first failure.
 ReferenceRun referenceCardinal(const std::vector<TPoint>& points, double alpha) {
@@ -39,10 +35,10 @@ ReferenceRun referenceCardinal(const std::vector<TPoint>& points, double alpha) 
             const long double w2 = (a - 2) * t3 + (3 - 2 * a) * t2 + a * t;
             const long double w3 = a * t3 + (-a) * t2;
             for (const bool y : {false, true}) {
-                volatile double s = w0 * coordinate(q[k], y);
-                s = s + w1 * coordinate(q[k + 1], y);
-                s = s + w2 * coordinate(q[k + 2], y);
-                s = s + w3 * coordinate(q[k + 3], y);
+                volatile double s = w0 * Coordinate(q[k], y);
+                s = s + w1 * Coordinate(q[k + 1], y);
+                s = s + w2 * Coordinate(q[k + 2], y);
+                s = s + w3 * Coordinate(q[k + 3], y);
                 run.error = FpuFailure();
                 if (!run.error.empty()) {
                     return run;

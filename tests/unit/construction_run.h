@@ -132,4 +132,9 @@ inline std::vector<TPoint> AnyPoints(std::mt19937& rng, int count) {
     return RandomPoints(rng, count, false);
 }
 
+// One coordinate of a point, for references that treat x and y alike.
+inline int Coordinate(TPoint p, bool y) {
+    return y ? p.Y : p.X;
+}
+
 }  // namespace telvor::testing
