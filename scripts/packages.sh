@@ -2,14 +2,18 @@
 # Sourced by ./run and ./test.
 
 TELVOR_PACKAGES=(
-  cmake make g++ pkg-config
+  cmake make g++ pkg-config librsvg2-bin
   qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2
   libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool x11-utils
 )
 
-# What ./test needs beyond the build: clang with libFuzzer for the fuzzing run.
-TELVOR_TEST_PACKAGES=(clang libclang-rt-14-dev)
+# What ./test needs beyond the build: clang with libFuzzer for the fuzzing run; the validators
+# and Debian's packaging tools for the install check.
+TELVOR_TEST_PACKAGES=(
+  clang libclang-rt-14-dev
+  desktop-file-utils appstream groff man-db shared-mime-info libglib2.0-bin dpkg-dev file
+)
 
 ensure_packages() {
   local missing=()

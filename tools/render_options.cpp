@@ -10,10 +10,24 @@ namespace telvor {
 const char* const kRenderUsage =
     "usage: telvor-render [--curve NAME] [--e1 TEXT] [--e2 TEXT] [--e3 TEXT] [--polygon]\n"
     "                     [--no-markers] [--samples] [--out FILE] X,Y ...\n"
-    "  NAME: lagrange, newton, bezier, c2-spline, cardinal, beta, b-spline,\n"
-    "        piecewise-bezier, or the curve number 1..8\n"
-    "  X,Y:  control points in placement order, at most 41, each coordinate within\n"
-    "        -1000000..1000000\n";
+    "       telvor-render --help | --version\n"
+    "Draws the picture of the Telvor2000 window without a window.\n"
+    "  --curve NAME  lagrange, newton, bezier, c2-spline, cardinal, beta, b-spline,\n"
+    "                piecewise-bezier, or the curve number 1..8 (default: no curve)\n"
+    "  --e1 TEXT     the field Alfa,Beta1: (default 1)\n"
+    "  --e2 TEXT     the field Beta2: (default 0)\n"
+    "  --e3 TEXT     the field Stupen:, the B-spline degree (default 3)\n"
+    "  --polygon     draw the control polygon\n"
+    "  --no-markers  leave out the numbered point markers\n"
+    "  --samples     print the sample table: 'segments M', then 'k t X Y' per sample\n"
+    "  --out FILE    write the picture as a 24-bit BMP\n"
+    "  --help        show this text and exit\n"
+    "  --version     show the version and exit\n"
+    "  X,Y           control points in placement order, at most 41, each coordinate within\n"
+    "                -1000000..1000000\n"
+    "Exit status: 0 drawn, 1 construction or file error, 2 wrong arguments.\n";
+
+const char* const kRenderVersion = "telvor-render (Telvor2000) " TELVOR_VERSION "\n";
 
 namespace {
 
@@ -66,7 +80,13 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
             }
             return args[++i];
         };
-        if (arg == "--curve") {
+        if (arg == "--help") {
+            options.help = true;
+            return options;
+        } else if (arg == "--version") {
+            options.version = true;
+            return options;
+        } else if (arg == "--curve") {
             options.curveType = parseCurve(value());
         } else if (arg == "--e1") {
             options.e1 = value();

@@ -20,6 +20,9 @@ struct RenderOptions {
     bool samples = false;
     std::optional<std::string> out;
     std::vector<TPoint> points;
+    // --help or --version: answered instead of drawing; what follows them is not read.
+    bool help = false;
+    bool version = false;
 };
 
 class UsageError : public std::runtime_error {
@@ -31,5 +34,6 @@ class UsageError : public std::runtime_error {
 RenderOptions ParseRenderOptions(const std::vector<std::string>& args);
 
 extern const char* const kRenderUsage;
+extern const char* const kRenderVersion;
 
 }  // namespace telvor

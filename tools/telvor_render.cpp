@@ -62,6 +62,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "telvor-render: %s\n%s", error.what(), kRenderUsage);
         return 2;
     }
+    if (options.help || options.version) {
+        std::fputs(options.help ? kRenderUsage : kRenderVersion, stdout);
+        return 0;
+    }
 
     // The markers' numbers need Qt's fonts, not a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -8,7 +8,7 @@ probe=$2
 skip=77
 
 if [ -z "${TELVOR_E2E_DISPLAY:-}" ]; then
-    for tool in xvfb-run xdotool; do
+    for tool in xvfb-run xdotool xprop; do
         command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit $skip; }
     done
     # -a picks a free display number.
@@ -42,6 +42,10 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Telvor2000$' | 
 # No window manager here: give the window the focus, which activates it (and runs Reset) before
 # the first click.
 timeout 10 xdotool windowfocus --sync "$window" || fail "the window took no focus"
+# The program's icon, compiled in, at both of its sizes.
+icons=$(xprop -len 2000000 -id "$window" _NET_WM_ICON |
+    grep -c -e "Icon (48 x 48)" -e "Icon (256 x 256)")
+[ "$icons" -eq 2 ] || fail "the window does not carry the program's icon"
 eventually "$probe" area || fail "no white 649x441 drawing area on the screen"
 read -r ax ay <<<"$("$probe" area)"
 

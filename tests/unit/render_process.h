@@ -12,17 +12,23 @@ struct RenderRun {
     std::string err;
 };
 
-// Runs the built telvor-render in the C locale.
-inline RenderRun RunRenderer(const QStringList& args) {
+// Runs a built program in the given environment.
+inline RenderRun RunProgram(const QString& program, const QStringList& args,
+                            const QProcessEnvironment& env) {
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LC_ALL", "C");
     process.setProcessEnvironment(env);
-    process.start(TELVOR_RENDER_PATH, args);
+    process.start(program, args);
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput().toStdString(),
             process.readAllStandardError().toStdString()};
+}
+
+// Runs the built telvor-render in the C locale.
+inline RenderRun RunRenderer(const QStringList& args) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", "C");
+    return RunProgram(TELVOR_RENDER_PATH, args, env);
 }
 
 }  // namespace telvor::testing
