@@ -102,7 +102,7 @@ void TTelvor::Save() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("*.bmp"));
     dialog.setDefaultSuffix(QStringLiteral("bmp"));
-    if (runModal_(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (showModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
     SaveBitmap(canvas_.image(), dialog.selectedFiles().constFirst());
@@ -111,7 +111,7 @@ void TTelvor::Save() {
 void TTelvor::aboutclick() {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
                     QStringLiteral("Telvor2000 project by Dravnik."), QMessageBox::Ok, this);
-    runModal_(box);
+    showModal(box);
 }
 
 void TTelvor::ekeydown(int key) {

@@ -3,10 +3,12 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <initializer_list>
 
@@ -74,6 +76,28 @@ void TTelvor::createControls() {
     createMenu();
     arrangeTabOrder();
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    boundSizeByScreens();
+    const auto follow = [this](QScreen* screen) {
+        connect(screen, &QScreen::availableGeometryChanged, this, &TTelvor::boundSizeByScreens);
+    };
+    for (QScreen* screen : QGuiApplication::screens()) {
+        follow(screen);
+    }
+    connect(qApp, &QGuiApplication::screenAdded, this, [this, follow](QScreen* screen) {
+        follow(screen);
+        boundSizeByScreens();
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, this, &TTelvor::boundSizeByScreens);
+}
+
+// No screen shows more than its available size; a larger window only costs memory, enough of
+// it at the largest sizes to bring the machine down. The design's size is always allowed.
+void TTelvor::boundSizeByScreens() {
+    QSize largest(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        largest = largest.expandedTo(screen->availableSize());
+    }
+    setMaximumSize(largest);
 }
 
 void TTelvor::createCurveButtons() {
@@ -137,6 +161,10 @@ void TTelvor::createButtonsAndLabels() {
     Res = place(new QPushButton(QStringLiteral("Reset"), client), "Res", QRect(448, 488, 81, 49));
     Exit2 =
         place(new QPushButton(QStringLiteral("Koniec"), client), "Exit2", QRect(568, 488, 81, 49));
+    // Enter presses the push button that has the focus, as Space does.
+    for (QPushButton* button : {Res, Exit2}) {
+        button->setAutoDefault(true);
+    }
 
     QLabel* title = label(client, "Label1", "T E L V O R  2000", QRect(24, 496, 183, 25));
     QFont titleFont = fontOf({"Times New Roman", "Liberation Serif", "DejaVu Serif Condensed"}, 23);
