@@ -44,10 +44,10 @@ void TTelvor::connectHandlers() {
         }
     });
     // Leaving the area by any route (straight onto a control, out of the window) is a move over
-    // the bare window. Qt also says the pointer left when a box opens over the window or the
-    // window closes; the pointer has not moved then.
+    // the bare window. Qt also says the pointer left when a box opens over the window; the
+    // pointer has not moved then, and a redraw that failed again would open box after box.
     connect(Image, &ImageView::left, this, [this] {
-        if (isVisible() && !modalOpen_) {
+        if (!modalOpen_) {
             runHandler(Trigger::MouseMove, [this] { Move2(); });
         }
     });
