@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -71,7 +72,13 @@ class LooksTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { telvor::InitFpu(); }
+    // The file dialog keeps its column widths in the settings; every run starts from Qt's own.
+    void initTestCase() {
+        telvor::InitFpu();
+        QStandardPaths::setTestModeEnabled(true);
+        QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                      "/QtProject.conf");
+    }
 
     void captionsFitTheirControls_data() {
         QTest::addColumn<QString>("name");
