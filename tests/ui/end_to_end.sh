@@ -49,11 +49,16 @@ read -r ax ay <<<"$("$probe" area)"
 cx=$((ax - 24))
 cy=$((ay - 24))
 
-move_area() { timeout 10 xdotool mousemove --sync $((ax + $1)) $((ay + $2)); }
+# xdotool's --sync waits for a move, which never comes when the pointer is there already.
+move_to() {
+    [ "$(xdotool getmouselocation --shell | head -n 2 | cut -d= -f2 | paste -sd' ')" = "$1 $2" ] ||
+        timeout 10 xdotool mousemove --sync "$1" "$2"
+}
+move_area() { move_to $((ax + $1)) $((ay + $2)); }
 # A jump from outside the window brings only an enter event; a real mouse moves on from there.
 enter_area() { move_area $(($1 - 1)) $(($2 - 1)) && move_area "$1" "$2"; }
 click_area() { move_area "$1" "$2" && timeout 10 xdotool click "${3:-1}"; }
-move_client() { timeout 10 xdotool mousemove --sync $((cx + $1)) $((cy + $2)); }
+move_client() { move_to $((cx + $1)) $((cy + $2)); }
 click_client() { move_client "$1" "$2" && timeout 10 xdotool click 1; }
 press() { timeout 10 xdotool key "$@"; }
 type_text() { timeout 10 xdotool key ctrl+a && timeout 10 xdotool type "$1"; }
@@ -112,7 +117,7 @@ move_client "${newton[@]}"
 shows --curve lagrange "${points[@]}" || fail "a jump onto a curve button kept the dragged point"
 move_area 350 130
 eventually marker_near 350 130 || fail "the dragged point does not follow the pointer again"
-timeout 10 xdotool mousemove --sync 5 5
+move_to 5 5
 shows --curve lagrange "${points[@]}" || fail "a jump out of the window kept the dragged point"
 enter_area 350 130
 eventually marker_near 350 130 || fail "the dragged point does not follow the pointer back in"
@@ -155,6 +160,16 @@ move_area 300 300
 sleep 0.5
 boxes_open 0 || fail "the same error box again on further mouse moves"
 all_white || fail "the picture is not the failed redraw's"
+
+# A box that opens over the drawing area is no leaving it: one box for one click.
+for action in "pick up" "put down"; do
+    click_area 320 100 3
+    eventually boxes_open 1 || fail "no error box when a point was ${action}"
+    sleep 0.5
+    boxes_open 1 || fail "more than one error box when a point was ${action}"
+    press Return
+    eventually boxes_open 0 || fail "the error box did not close"
+done
 
 # After an error box, Tab into the next field redraws and so brings the error again.
 click_client "${field_e1[@]}"
