@@ -1,8 +1,8 @@
 #include "ui/speed_button.h"
 
+#include <qdrawutil.h>
 #include <QPainter>
 #include <QStyleOptionToolButton>
-#include <qdrawutil.h>
 
 namespace telvor {
 

@@ -30,18 +30,24 @@ QFont firstInstalled(std::initializer_list<Face> faces) {
 
 // Condensed faces: the design's face is narrower than the common sans faces of Linux.
 QFont WindowFont() {
-    return firstInstalled({{"MS Sans Serif", 11}, {"Roboto Condensed", 11},
-                           {"DejaVu Sans Condensed", 10}, {"DejaVu Sans", 9}});
+    return firstInstalled({{"MS Sans Serif", 11},
+                           {"Roboto Condensed", 11},
+                           {"DejaVu Sans Condensed", 10},
+                           {"DejaVu Sans", 9}});
 }
 
 QFont FieldLabelFont() {
-    return firstInstalled({{"MS Sans Serif", 13}, {"Roboto Condensed", 13},
-                           {"DejaVu Sans Condensed", 12}, {"DejaVu Sans", 11}});
+    return firstInstalled({{"MS Sans Serif", 13},
+                           {"Roboto Condensed", 13},
+                           {"DejaVu Sans Condensed", 12},
+                           {"DejaVu Sans", 11}});
 }
 
 QFont TitleFont() {
-    QFont font = firstInstalled({{"Times New Roman", 23}, {"Liberation Serif", 23},
-                                 {"DejaVu Serif Condensed", 20}, {"DejaVu Serif", 18}});
+    QFont font = firstInstalled({{"Times New Roman", 23},
+                                 {"Liberation Serif", 23},
+                                 {"DejaVu Serif Condensed", 20},
+                                 {"DejaVu Serif", 18}});
     font.setBold(true);
     return font;
 }
@@ -49,8 +55,8 @@ QFont TitleFont() {
 // TeX Gyre Chorus, a chancery script, has long ascenders and descenders: it needs a smaller
 // size than the brush script of the design for its "by" to fit the label.
 QFont ByFont() {
-    QFont font = firstInstalled(
-        {{"Brush Script MT", 33}, {"TeX Gyre Chorus", 28}, {"DejaVu Serif", 24}});
+    QFont font =
+        firstInstalled({{"Brush Script MT", 33}, {"TeX Gyre Chorus", 28}, {"DejaVu Serif", 24}});
     font.setItalic(true);
     return font;
 }

@@ -54,9 +54,9 @@ double edgeLightness(const QImage& picture, bool topLeft, int band) {
     int count = 0;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            const bool inBand = topLeft ? (x < band || y < band)
-                                        : (x >= picture.width() - band ||
-                                           y >= picture.height() - band);
+            const bool inBand = topLeft
+                                    ? (x < band || y < band)
+                                    : (x >= picture.width() - band || y >= picture.height() - band);
             if (inBand) {
                 sum += QColor(picture.pixel(x, y)).lightnessF();
                 ++count;
@@ -83,9 +83,9 @@ class LooksTest : public QObject {
     void captionsFitTheirControls_data() {
         QTest::addColumn<QString>("name");
         for (const char* name :
-             {"Lagrange", "Newton", "Bezier", "Splajn", "kardinal", "Beta", "bspline", "ciastBK",
-              "Label6", "Label4", "Label5", "LomCiara", "Riad", "Vymazanie", "Vykr", "Res",
-              "Exit2", "Label1", "Label2", "Label3"}) {
+             {"Lagrange", "Newton", "Bezier", "Splajn", "kardinal", "Beta",  "bspline",
+              "ciastBK",  "Label6", "Label4", "Label5", "LomCiara", "Riad",  "Vymazanie",
+              "Vykr",     "Res",    "Exit2",  "Label1", "Label2",   "Label3"}) {
             QTest::newRow(name) << name;
         }
     }
