@@ -1,6 +1,7 @@
 #include "ui/telvor.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <exception>
 
 #include "state/errors.h"
@@ -28,6 +30,9 @@ TTelvor::~TTelvor() {
 }
 
 void TTelvor::connectHandlers() {
+    // The bound of the window's size follows the screens.
+    connect(qApp, &QGuiApplication::screenAdded, this, &TTelvor::boundSizeByScreens);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &TTelvor::boundSizeByScreens);
     connect(Image, &ImageView::pressed, this, [this](Qt::MouseButton button, QPoint at) {
         // The handlers know three buttons; the extra buttons of some mice do nothing here.
         if (button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton) {

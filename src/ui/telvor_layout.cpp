@@ -60,25 +60,17 @@ void TTelvor::createControls() {
     arrangeTabOrder();
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     boundSizeByScreens();
-    const auto follow = [this](QScreen* screen) {
-        connect(screen, &QScreen::availableGeometryChanged, this, &TTelvor::boundSizeByScreens);
-    };
-    for (QScreen* screen : QGuiApplication::screens()) {
-        follow(screen);
-    }
-    connect(qApp, &QGuiApplication::screenAdded, this, [this, follow](QScreen* screen) {
-        follow(screen);
-        boundSizeByScreens();
-    });
-    connect(qApp, &QGuiApplication::screenRemoved, this, &TTelvor::boundSizeByScreens);
 }
 
 // No screen shows more than its available size; a larger window only costs memory, enough of
-// it at the largest sizes to bring the machine down. The design's size is always allowed.
+// it at the largest sizes to bring the machine down. The design's size is always allowed. The
+// bound follows the screens as they come, go and change.
 void TTelvor::boundSizeByScreens() {
     QSize largest(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-    for (const QScreen* screen : QGuiApplication::screens()) {
+    for (QScreen* screen : QGuiApplication::screens()) {
         largest = largest.expandedTo(screen->availableSize());
+        connect(screen, &QScreen::availableGeometryChanged, this, &TTelvor::boundSizeByScreens,
+                Qt::UniqueConnection);
     }
     setMaximumSize(largest);
 }
