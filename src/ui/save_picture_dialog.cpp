@@ -12,6 +12,7 @@ namespace {
 
 // Room for a picture of the drawing area's proportions.
 constexpr QSize kPreviewSize(200, 136);
+// Room for the places, the four columns of the file list and the preview side by side.
 constexpr QSize kDialogSize(960, 480);
 constexpr int kSidebarWidth = 150;
 
