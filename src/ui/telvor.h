@@ -60,6 +60,7 @@ class TTelvor : public QMainWindow {
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     // What started a handler: the program itself (Reset at start), a deliberate act of the

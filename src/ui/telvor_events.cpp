@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QScreen>
 
 #include "ui/telvor.h"
@@ -80,6 +81,17 @@ void TTelvor::showEvent(QShowEvent* event) {
     }
     resetAtStart();
     QMainWindow::showEvent(event);
+}
+
+// A window manager keeps the window within its maximum size; without one, another program may
+// resize it to any size, and the window would then need memory for every pixel of it.
+void TTelvor::resizeEvent(QResizeEvent* event) {
+    const QSize bounded = event->size().boundedTo(maximumSize());
+    if (bounded != event->size()) {
+        resize(bounded);
+        return;
+    }
+    QMainWindow::resizeEvent(event);
 }
 
 }  // namespace telvor

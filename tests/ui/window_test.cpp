@@ -571,15 +571,27 @@ class WindowTest : public QObject {
     }
 
     // A window far beyond the screen would cost memory for nothing, enough at the largest sizes
-    // to freeze the machine.
+    // to freeze the machine. Without a window manager another program can resize the window as
+    // it likes.
+    void theWindowGrowsNoLargerThanTheLargestScreen_data() {
+        QTest::addColumn<bool>("byTheWindowSystem");
+        QTest::newRow("by the program") << false;
+        QTest::newRow("by the window system") << true;
+    }
     void theWindowGrowsNoLargerThanTheLargestScreen() {
+        QFETCH(bool, byTheWindowSystem);
         WindowHarness h;
         const QSize design = h.w().size();
         QSize largest;
         for (const QScreen* screen : QGuiApplication::screens()) {
             largest = largest.expandedTo(screen->availableSize());
         }
-        h.w().resize(32000, 32000);
+        if (byTheWindowSystem) {
+            h.w().windowHandle()->resize(32000, 32000);
+        } else {
+            h.w().resize(32000, 32000);
+        }
+        QCoreApplication::processEvents();
         QVERIFY(h.w().width() <= std::max(largest.width(), design.width()));
         QVERIFY(h.w().height() <= std::max(largest.height(), design.height()));
         h.w().resize(design);
