@@ -22,9 +22,11 @@ export QT_QPA_PLATFORM=xcb
 work=$(mktemp -d "${TMPDIR:-/tmp}/telvor-end-to-end-XXXXXX")
 shot=$work/screen.png
 
+# The work folder goes at the end, unless a failure left the screen in it.
+keep_work=0
 fail() {
     echo "FAIL: $*" >&2
-    "$probe" save "$shot" && echo "the screen is in $shot" >&2
+    "$probe" save "$shot" && echo "the screen is in $shot" >&2 && keep_work=1
     exit 1
 }
 
@@ -39,7 +41,7 @@ eventually() {
 
 "$telvor" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null' EXIT
+trap 'kill "$pid" 2>/dev/null; [ "$keep_work" -eq 1 ] || rm -rf "$work"' EXIT
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Telvor2000$' | head -n 1)
 [ -n "$window" ] || fail "no window captioned Telvor2000"
