@@ -3,7 +3,7 @@
 
 TELVOR_PACKAGES=(
   cmake make g++ pkg-config librsvg2-bin
-  qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2
+  qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2 fonts-roboto-unhinted fonts-texgyre
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils
 )

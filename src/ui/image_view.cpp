@@ -48,4 +48,8 @@ void ImageView::mouseMoveEvent(QMouseEvent* event) {
     emit moved(imagePixel(event));
 }
 
+void ImageView::leaveEvent(QEvent*) {
+    emit left();
+}
+
 }  // namespace telvor

@@ -19,12 +19,15 @@ class ImageView : public QWidget {
   signals:
     void pressed(Qt::MouseButton button, QPoint at);
     void moved(QPoint at);
+    // The pointer is no longer over the area.
+    void left();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
   private:
     const QImage& image_;

@@ -1,12 +1,15 @@
 #include "ui/telvor.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScreen>
 #include <exception>
 
 #include "state/errors.h"
@@ -19,7 +22,7 @@ TTelvor::TTelvor(ModalRunner runModal, QWidget* parent)
     state_.DecimalSeparator = QLocale().decimalPoint().toStdString();
     createControls();
     connectHandlers();
-    runHandler([this] { ResetClick(); });
+    runHandler(Trigger::Program, [this] { ResetClick(); });
 }
 
 TTelvor::~TTelvor() {
@@ -27,18 +30,36 @@ TTelvor::~TTelvor() {
 }
 
 void TTelvor::connectHandlers() {
+    // The bound of the window's size follows the screens.
+    connect(qApp, &QGuiApplication::screenAdded, this, &TTelvor::boundSizeByScreens);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &TTelvor::boundSizeByScreens);
     connect(Image, &ImageView::pressed, this, [this](Qt::MouseButton button, QPoint at) {
         // The handlers know three buttons; the extra buttons of some mice do nothing here.
         if (button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton) {
-            runHandler([&] { clickdown(button, TPoint{at.x(), at.y()}); });
+            runHandler(Trigger::User, [&] { clickdown(button, TPoint{at.x(), at.y()}); });
         }
     });
     connect(Image, &ImageView::moved, this, [this](QPoint at) {
-        runHandler([&] { MoveDrag(TPoint{at.x(), at.y()}); });
+        // While a button is held Qt sends the area the moves from anywhere; a move off the area
+        // leaves it, and a dragged point never follows the pointer off the canvas.
+        if (Image->rect().contains(at)) {
+            runHandler(Trigger::MouseMove, [&] { MoveDrag(TPoint{at.x(), at.y()}); });
+        } else {
+            runHandler(Trigger::MouseMove, [this] { Move2(); });
+        }
+    });
+    // Leaving the area by any route (straight onto a control, out of the window) is a move over
+    // the bare window. Qt also says the pointer left when a box opens over the window; the
+    // pointer has not moved then, and a redraw that failed again would open box after box.
+    connect(Image, &ImageView::left, this, [this] {
+        if (!modalOpen_) {
+            runHandler(Trigger::MouseMove, [this] { Move2(); });
+        }
     });
 
     const auto bind = [this](auto* sender, auto signal, void (TTelvor::*handler)()) {
-        connect(sender, signal, this, [this, handler] { runHandler([&] { (this->*handler)(); }); });
+        connect(sender, signal, this,
+                [this, handler] { runHandler(Trigger::User, [&] { (this->*handler)(); }); });
     };
     bind(Lagrange, &QAbstractButton::clicked, &TTelvor::LagrangeClick);
     bind(Newton, &QAbstractButton::clicked, &TTelvor::NewtonClick);
@@ -59,18 +80,56 @@ void TTelvor::connectHandlers() {
     bind(About1, &QAction::triggered, &TTelvor::aboutclick);
 }
 
-void TTelvor::runHandler(const std::function<void()>& handler) {
+void TTelvor::runHandler(Trigger trigger, const std::function<void()>& handler) {
+    // The events that a handler raises (Reset's check boxes) run inside it, as part of it.
+    if (!running_) {
+        noteStart(trigger);
+    }
+    const Trigger outermost = running_.value_or(trigger);
+    const QScopedValueRollback<std::optional<Trigger>> running(running_, outermost);
     try {
         handler();
     } catch (const std::exception& error) {
-        showError(error.what());
+        report(outermost, error.what());
     }
+}
+
+void TTelvor::noteStart(Trigger trigger) {
+    if (trigger != Trigger::Program) {
+        startResetPending_ = false;
+    }
+    if (trigger != Trigger::MouseMove) {
+        lastMessage_.reset();
+    }
+}
+
+// With the preview on, every mouse move redraws: a failing redraw would open a box at every
+// move, and the user could not get out. A move shows a message only when it is news.
+void TTelvor::report(Trigger trigger, const std::string& message) {
+    if (trigger == Trigger::MouseMove && lastMessage_ == message) {
+        return;
+    }
+    lastMessage_ = message;
+    showError(message);
 }
 
 void TTelvor::showError(const std::string& message) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Telvor2000"),
                     QString::fromStdString(withFullStop(message)), QMessageBox::Ok, this);
-    runModal_(box);
+    showModal(box);
+}
+
+// Without a window manager nobody hands the activation back when a box closes, and the keys
+// the user types next would reach an inactive window.
+int TTelvor::showModal(QDialog& dialog) {
+    const int result = [&] {
+        const QScopedValueRollback<bool> open(modalOpen_, true);
+        return runModal_(dialog);
+    }();
+    if (isVisible() && !isActiveWindow()) {
+        activateWindow();
+    }
+    return result;
 }
 
 }  // namespace telvor

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "raster/raster_canvas.h"
@@ -13,6 +14,8 @@ class QAbstractButton;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
+class QDialog;
+class QFocusEvent;
 class QLineEdit;
 class QMouseEvent;
 class QPushButton;
@@ -57,9 +60,16 @@ class TTelvor : public QMainWindow {
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // What started a handler: the program itself (Reset at start), a deliberate act of the
+    // user, or the mouse merely moving.
+    enum class Trigger { Program, User, MouseMove };
+
     bool overBareClientArea(const QMouseEvent* event) const;
+    bool userMovedFocusInto(const QWidget* field, const QFocusEvent* event) const;
+    void resetAtStart();
 
     void createControls();
     void createCurveButtons();
@@ -69,12 +79,17 @@ class TTelvor : public QMainWindow {
     void createBevels();
     void createMenu();
     void arrangeTabOrder();
+    void boundSizeByScreens();
     void connectHandlers();
 
     // The program's top-level error handler: runs a handler to its end or to its first failure,
     // which it reports in an error box. No exception goes on into Qt.
-    void runHandler(const std::function<void()>& handler);
+    void runHandler(Trigger trigger, const std::function<void()>& handler);
+    void noteStart(Trigger trigger);
+    void report(Trigger trigger, const std::string& message);
     void showError(const std::string& message);
+    // Every box and dialog of the window opens here.
+    int showModal(QDialog& dialog);
 
     void chooseCurve(int curveType);
     void releaseCurveButtons();
@@ -82,8 +97,14 @@ class TTelvor : public QMainWindow {
     ModalRunner runModal_;
     EditorState state_;
     RasterCanvas canvas_;
-    bool activatedOnce_ = false;
+    bool startResetPending_ = true;
     bool shownOnce_ = false;
+    bool modalOpen_ = false;
+    std::optional<Trigger> running_;  // what started the handler that is running
+    // The last message shown in a box, until a handler other than a mouse move starts.
+    std::optional<std::string> lastMessage_;
+    // The control that had the focus when the window last lost the activation.
+    const QWidget* focusAtDeactivation_ = nullptr;
 
     ImageView* Image = nullptr;
     QButtonGroup* curveGroup_ = nullptr;

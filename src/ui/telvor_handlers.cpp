@@ -2,7 +2,6 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -10,6 +9,7 @@
 #include "render/refres.h"
 #include "state/point_editing.h"
 #include "ui/image_view.h"
+#include "ui/save_picture_dialog.h"
 #include "ui/telvor.h"
 
 namespace telvor {
@@ -98,11 +98,8 @@ void TTelvor::releaseCurveButtons() {
 }
 
 void TTelvor::Save() {
-    QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("*.bmp"));
-    dialog.setDefaultSuffix(QStringLiteral("bmp"));
-    if (runModal_(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    SavePictureDialog dialog(this);
+    if (showModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
     SaveBitmap(canvas_.image(), dialog.selectedFiles().constFirst());
@@ -111,7 +108,7 @@ void TTelvor::Save() {
 void TTelvor::aboutclick() {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
                     QStringLiteral("Telvor2000 project by Dravnik."), QMessageBox::Ok, this);
-    runModal_(box);
+    showModal(box);
 }
 
 void TTelvor::ekeydown(int key) {

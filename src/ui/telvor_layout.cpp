@@ -3,38 +3,23 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QToolButton>
-#include <initializer_list>
+#include <QScreen>
 
 #include "ui/image_view.h"
+#include "ui/speed_button.h"
 #include "ui/telvor.h"
+#include "ui/window_fonts.h"
 
 namespace telvor {
 namespace {
 
 constexpr int kClientWidth = 792;   // an outer width of 800 on a 4-pixel frame
 constexpr int kClientHeight = 554;  // an outer height of 600 below caption and menu bar
-
-// The design's font, or a narrow stand-in where it is missing, so that the captions fit their
-// controls.
-QFont fontOf(std::initializer_list<const char*> families, int pixelSize) {
-    QStringList names;
-    for (const char* family : families) {
-        names << QString::fromLatin1(family);
-    }
-    QFont font(names.first());
-    font.setFamilies(names);
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
-QFont windowFont(int pixelSize) {
-    return fontOf({"MS Sans Serif", "DejaVu Sans Condensed", "Liberation Sans Narrow"}, pixelSize);
-}
 
 template <typename Widget>
 Widget* place(Widget* widget, const char* name, QRect geometry) {
@@ -57,7 +42,7 @@ void paintText(QLabel* label, const QColor& color) {
 
 void TTelvor::createControls() {
     setWindowTitle(QStringLiteral("Telvor2000"));
-    setFont(windowFont(11));
+    setFont(WindowFont());
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     // Moves over the bare client area run Move2; controls without tracking keep theirs.
@@ -74,6 +59,20 @@ void TTelvor::createControls() {
     createMenu();
     arrangeTabOrder();
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    boundSizeByScreens();
+}
+
+// No screen shows more than its available size; a larger window only costs memory, enough of
+// it at the largest sizes to bring the machine down. The design's size is always allowed. The
+// bound follows the screens as they come, go and change.
+void TTelvor::boundSizeByScreens() {
+    QSize largest(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    for (QScreen* screen : QGuiApplication::screens()) {
+        largest = largest.expandedTo(screen->availableSize());
+        connect(screen, &QScreen::availableGeometryChanged, this, &TTelvor::boundSizeByScreens,
+                Qt::UniqueConnection);
+    }
+    setMaximumSize(largest);
 }
 
 void TTelvor::createCurveButtons() {
@@ -96,7 +95,7 @@ void TTelvor::createCurveButtons() {
     curveGroup_->setExclusive(true);
     int top = 8;
     for (const Design& design : designs) {
-        auto* button = new QToolButton(centralWidget());
+        auto* button = new SpeedButton(centralWidget());
         button->setText(QString::fromLatin1(design.caption));
         button->setCheckable(true);
         // Like speed buttons they never take the focus from a parameter field.
@@ -109,11 +108,11 @@ void TTelvor::createCurveButtons() {
 
 void TTelvor::createFields() {
     QWidget* client = centralWidget();
-    label(client, "Label6", "Stupen:", QRect(712, 280, 45, 16))->setFont(windowFont(13));
+    label(client, "Label6", "Stupen:", QRect(712, 280, 45, 16))->setFont(FieldLabelFont());
     E3 = place(new QLineEdit(QStringLiteral("3"), client), "E3", QRect(704, 304, 65, 21));
-    label(client, "Label4", "Alfa,Beta1:", QRect(704, 336, 64, 16))->setFont(windowFont(13));
+    label(client, "Label4", "Alfa,Beta1:", QRect(704, 336, 64, 16))->setFont(FieldLabelFont());
     E1 = place(new QLineEdit(QStringLiteral("1"), client), "E1", QRect(704, 360, 65, 21));
-    label(client, "Label5", "Beta2:", QRect(712, 392, 38, 16))->setFont(windowFont(13));
+    label(client, "Label5", "Beta2:", QRect(712, 392, 38, 16))->setFont(FieldLabelFont());
     E2 = place(new QLineEdit(QStringLiteral("1"), client), "E2", QRect(704, 416, 65, 21));
     for (QLineEdit* field : {E1, E2, E3}) {
         field->installEventFilter(this);
@@ -137,11 +136,13 @@ void TTelvor::createButtonsAndLabels() {
     Res = place(new QPushButton(QStringLiteral("Reset"), client), "Res", QRect(448, 488, 81, 49));
     Exit2 =
         place(new QPushButton(QStringLiteral("Koniec"), client), "Exit2", QRect(568, 488, 81, 49));
+    // Enter presses the push button that has the focus, as Space does.
+    for (QPushButton* button : {Res, Exit2}) {
+        button->setAutoDefault(true);
+    }
 
     QLabel* title = label(client, "Label1", "T E L V O R  2000", QRect(24, 496, 183, 25));
-    QFont titleFont = fontOf({"Times New Roman", "Liberation Serif", "DejaVu Serif Condensed"}, 23);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
+    title->setFont(TitleFont());
     QPalette palette = title->palette();
     palette.setColor(QPalette::Window, QColor(180, 180, 180));  // the classic active border
     palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
@@ -149,15 +150,11 @@ void TTelvor::createButtonsAndLabels() {
     title->setAutoFillBackground(true);
 
     QLabel* by = label(client, "Label2", "by", QRect(232, 488, 32, 38));
-    QFont byFont = fontOf({"Brush Script MT", "DejaVu Sans Condensed"}, 33);
-    byFont.setItalic(true);
-    by->setFont(byFont);
+    by->setFont(ByFont());
     paintText(by, Qt::yellow);
 
     QLabel* author = label(client, "Label3", "ZUBO", QRect(296, 488, 99, 38));
-    QFont authorFont = fontOf({"Arial", "Liberation Sans", "DejaVu Sans Condensed"}, 33);
-    authorFont.setBold(true);
-    author->setFont(authorFont);
+    author->setFont(AuthorFont());
     paintText(author, Qt::red);
 }
 
@@ -181,6 +178,8 @@ void TTelvor::createBevels() {
 void TTelvor::createMenu() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("Subor"));
     file->setObjectName(QStringLiteral("Subor1"));
+    // A menu opens as a window of its own, which takes no font from the window.
+    file->setFont(menuBar()->font());
     Reset1 = file->addAction(QStringLiteral("Reset"));
     Reset1->setObjectName(QStringLiteral("Reset1"));
     Reset1->setVisible(false);

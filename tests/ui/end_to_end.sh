@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Starts the built program on a virtual X display, places three points and chooses Lagrange with
-# real X events, and checks the screen: markers where the clicks were, then a blue curve through
-# them. Usage: end_to_end.sh TELVOR SCREEN_PROBE
+# Starts the built program on a virtual X display without a window manager and uses it as a
+# user would, with real X events: the very first click on the drawing area, a curve, a field
+# entered after a box, leaving the drawing area by every route, an unreadable field under the
+# live preview. Every picture is compared pixel for pixel with telvor-render's.
+# Usage: end_to_end.sh TELVOR SCREEN_PROBE TELVOR_RENDER
 set -u
 telvor=$1
 probe=$2
+render=$3
 skip=77
 
 if [ -z "${TELVOR_E2E_DISPLAY:-}" ]; then
@@ -16,11 +19,14 @@ if [ -z "${TELVOR_E2E_DISPLAY:-}" ]; then
 fi
 
 export QT_QPA_PLATFORM=xcb
-shot=${TMPDIR:-/tmp}/telvor-end-to-end-$$.png
+work=$(mktemp -d "${TMPDIR:-/tmp}/telvor-end-to-end-XXXXXX")
+shot=$work/screen.png
 
+# The work folder goes at the end, unless a failure left the screen in it.
+keep_work=0
 fail() {
     echo "FAIL: $*" >&2
-    "$probe" save "$shot" && echo "the screen is in $shot" >&2
+    "$probe" save "$shot" && echo "the screen is in $shot" >&2 && keep_work=1
     exit 1
 }
 
@@ -35,39 +41,149 @@ eventually() {
 
 "$telvor" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null' EXIT
+trap 'kill "$pid" 2>/dev/null; [ "$keep_work" -eq 1 ] || rm -rf "$work"' EXIT
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Telvor2000$' | head -n 1)
 [ -n "$window" ] || fail "no window captioned Telvor2000"
-# No window manager here: give the window the focus, which activates it (and runs Reset) before
-# the first click.
-timeout 10 xdotool windowfocus --sync "$window" || fail "the window took no focus"
+eventually "$probe" area || fail "no white 649x441 drawing area on the screen"
+read -r ax ay <<<"$("$probe" area)"
+# The drawing area lies at (24, 24) of the client area.
+cx=$((ax - 24))
+cy=$((ay - 24))
+
+# xdotool's --sync waits for a move, which never comes when the pointer is there already.
+move_to() {
+    [ "$(xdotool getmouselocation --shell | head -n 2 | cut -d= -f2 | paste -sd' ')" = "$1 $2" ] ||
+        timeout 10 xdotool mousemove --sync "$1" "$2"
+}
+move_area() { move_to $((ax + $1)) $((ay + $2)); }
+# A jump from outside the window brings only an enter event; a real mouse moves on from there.
+enter_area() { move_area $(($1 - 1)) $(($2 - 1)) && move_area "$1" "$2"; }
+click_area() { move_area "$1" "$2" && timeout 10 xdotool click "${3:-1}"; }
+move_client() { move_to $((cx + $1)) $((cy + $2)); }
+click_client() { move_client "$1" "$2" && timeout 10 xdotool click 1; }
+press() { timeout 10 xdotool key "$@"; }
+type_text() { timeout 10 xdotool key ctrl+a && timeout 10 xdotool type "$1"; }
+# The centres of some controls, in the client area.
+lagrange=(740 20)
+newton=(740 52)
+kardinal=(740 148)
+beta=(740 180)
+field_e1=(736 370)
+field_e2=(736 426)
+preview_box=(740 524)
+bare_strip=(12 200)
+about_menu=(76 -10) # "O programe" on the menu bar above the client area
+
+windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
+# The error boxes carry the program's title, as the window does.
+boxes_open() { [ "$(windows_named '^Telvor2000$')" -eq $(($1 + 1)) ]; }
+has_focus() { [ "$(xdotool getwindowfocus)" = "$window" ]; }
+marker_near() { "$probe" near $((ax + $1)) $((ay + $2)) 2 808000; }
+
+# Succeeds once the drawing area shows what telvor-render draws from the same input.
+shows() {
+    "$render" --out "$work/expected.bmp" "$@" >/dev/null 2>&1
+    eventually "$probe" same "$ax" "$ay" "$work/expected.bmp"
+}
+all_white() { [ "$("$probe" count "$ax" "$ay" 649 441 ffffff)" -eq $((649 * 441)) ]; }
+
+points=(120,300 320,100 520,350)
+
+# The very first action is a click on the drawing area; it also activates the window, and the
+# point stays.
+click_area 120 300
+eventually marker_near 120 300 || fail "the first click placed no point"
+eventually has_focus || fail "the first click did not activate the window"
 # The program's icon, compiled in, at both of its sizes.
 icons=$(xprop -len 2000000 -id "$window" _NET_WM_ICON |
     grep -c -e "Icon (48 x 48)" -e "Icon (256 x 256)")
 [ "$icons" -eq 2 ] || fail "the window does not carry the program's icon"
-eventually "$probe" area || fail "no white 649x441 drawing area on the screen"
-read -r ax ay <<<"$("$probe" area)"
+sleep 0.5
+shows 120,300 || fail "the first point did not stay"
 
-points=("120 300" "320 100" "520 350")
-for point in "${points[@]}"; do
-    read -r x y <<<"$point"
-    timeout 10 xdotool mousemove --sync $((ax + x)) $((ay + y)) click 1
-done
-for point in "${points[@]}"; do
-    read -r x y <<<"$point"
-    eventually "$probe" near $((ax + x)) $((ay + y)) 2 808000 ||
-        fail "no point marker at ($x, $y) of the drawing area"
-done
-[ "$("$probe" count "$ax" "$ay" 649 441 0000ff)" -eq 0 ] || fail "a curve before any was chosen"
+click_area 320 100
+click_area 520 350
+shows "${points[@]}" || fail "three points: the picture differs from telvor-render's"
+click_client "${lagrange[@]}"
+shows --curve lagrange "${points[@]}" || fail "the Lagrange curve differs from telvor-render's"
 
-# The Lagrange button lies at (704, 8) of the client area, the drawing area at (24, 24).
-timeout 10 xdotool mousemove --sync $((ax + 680 + 36)) $((ay - 16 + 12)) click 1
-for point in "${points[@]}"; do
-    read -r x y <<<"$point"
-    eventually "$probe" near $((ax + x)) $((ay + y)) 1 0000ff ||
-        fail "the curve does not pass through ($x, $y)"
+# Leaving the drawing area by any route takes the preview point off and puts a dragged point
+# back.
+click_client "${preview_box[@]}"
+move_area 400 200
+eventually marker_near 400 200 || fail "no preview point"
+move_client "${newton[@]}"
+shows --curve lagrange "${points[@]}" || fail "a jump onto a curve button left the preview point"
+click_client "${preview_box[@]}"
+click_area 320 100 3
+move_area 350 130
+eventually marker_near 350 130 || fail "the picked point does not follow the pointer"
+move_client "${newton[@]}"
+shows --curve lagrange "${points[@]}" || fail "a jump onto a curve button kept the dragged point"
+move_area 350 130
+eventually marker_near 350 130 || fail "the dragged point does not follow the pointer again"
+move_to 5 5
+shows --curve lagrange "${points[@]}" || fail "a jump out of the window kept the dragged point"
+enter_area 350 130
+eventually marker_near 350 130 || fail "the dragged point does not follow the pointer back in"
+timeout 10 xdotool mousedown 1
+move_area 360 140
+eventually marker_near 360 140 || fail "the dragged point does not follow with a button held"
+move_client "${newton[@]}"
+shows --curve lagrange "${points[@]}" || fail "the dragged point followed the pointer off the area"
+timeout 10 xdotool mouseup 1
+click_area 320 100 3
+shows --curve lagrange "${points[@]}" || fail "the point was not put down where it was"
+
+# A field entered after a box redraws with the texts as they stand: beta2 typed as 9, then the
+# About box, then a click into E1.
+click_client "${beta[@]}"
+click_client "${field_e2[@]}"
+type_text 9
+click_client "${about_menu[@]}"
+eventually [ "$(windows_named '^Information$')" -eq 1 ] || fail "no About box"
+press Return
+eventually [ "$(windows_named '^Information$')" -eq 0 ] || fail "the About box did not close"
+click_client "${field_e1[@]}"
+shows --curve beta --e2 9 "${points[@]}" || fail "E1 entered after the About box did not redraw"
+
+# With the live preview on and a field that is no number, a mouse move shows the error once;
+# the moves after it show none, and the picture is the failed redraw's.
+click_client "${kardinal[@]}"
+click_client "${field_e1[@]}"
+type_text abc
+click_client "${preview_box[@]}"
+move_area 400 200
+eventually boxes_open 1 || fail "no error box for a preview that cannot be drawn"
+press Return
+eventually boxes_open 0 || fail "the error box did not close"
+for step in 1 2 3 4 5; do
+    move_area $((400 + 9 * step)) $((200 + 7 * step))
 done
-blue=$("$probe" count "$ax" "$ay" 649 441 0000ff)
-[ "$blue" -ge 300 ] || fail "only $blue blue pixels: no curve across the area"
-echo "three points placed, Lagrange curve of $blue pixels through them"
+move_client "${bare_strip[@]}"
+move_area 300 300
+sleep 0.5
+boxes_open 0 || fail "the same error box again on further mouse moves"
+all_white || fail "the picture is not the failed redraw's"
+
+# A box that opens over the drawing area is no leaving it: one box for one click.
+for action in "pick up" "put down"; do
+    click_area 320 100 3
+    eventually boxes_open 1 || fail "no error box when a point was ${action}"
+    sleep 0.5
+    boxes_open 1 || fail "more than one error box when a point was ${action}"
+    press Return
+    eventually boxes_open 0 || fail "the error box did not close"
+done
+
+# After an error box, Tab into the next field redraws and so brings the error again.
+click_client "${field_e1[@]}"
+eventually boxes_open 1 || fail "no error box on entering E1"
+press Return
+eventually boxes_open 0 || fail "the error box did not close"
+press Tab
+eventually boxes_open 1 || fail "Tab into E2 after an error box did not redraw"
+press Return
+echo "first click kept, pictures equal to telvor-render's, fields entered after boxes redrawn," \
+    "every route off the area taken, one error box for the moves"

@@ -150,21 +150,68 @@ class MouseEditingTest : public QObject {
         QCOMPARE(h.state().Points[1], at({360, 260}));
     }
 
-    // Labels and bevels are controls: a move over them is no move over the bare window.
-    void movesOverControlsLeaveTheDragAlone_data() {
-        QTest::addColumn<QString>("control");
-        QTest::newRow("bevel") << "Bevel1";
-        QTest::newRow("label") << "Label1";
-        QTest::newRow("check box") << "Riad";
+    // A fast move skips the bare strip around the area: leaving the area by any route does
+    // what a move over the bare window does. The preview point goes, a dragged point goes back.
+    void leavingTheAreaByAnyRouteIsAMoveOverTheBareWindow_data() {
+        QTest::addColumn<QString>("onto");
+        QTest::newRow("a curve button") << "Lagrange";
+        QTest::newRow("a field") << "E1";
+        QTest::newRow("a check box") << "Riad";
+        QTest::newRow("a label") << "Label1";
+        QTest::newRow("a bevel") << "Bevel1";
+        QTest::newRow("out of the window") << QString();
     }
-    void movesOverControlsLeaveTheDragAlone() {
-        QFETCH(QString, control);
+    void leavingTheAreaByAnyRouteIsAMoveOverTheBareWindow() {
+        QFETCH(QString, onto);
+        WindowHarness h;
+        const auto leave = [&] {
+            if (onto.isEmpty()) {
+                QEvent left(QEvent::Leave);
+                QCoreApplication::sendEvent(h.w().windowHandle(), &left);
+            } else {
+                h.moveOver(h.control(onto.toLatin1().constData()), QPoint(4, 4));
+            }
+        };
+        h.clickAll({{100, 100}, {300, 200}});
+        auto* preview = h.control<QCheckBox>("Vykr");
+        preview->setChecked(true);
+        h.moveOverImage({400, 300});
+        QCOMPARE(h.pixel({400, 300}), kOlivePixel);
+        leave();
+        QCOMPARE(h.pixel({400, 300}), kWhitePixel);
+        QCOMPARE(h.w().cursor().shape(), Qt::ArrowCursor);
+
+        preview->setChecked(false);
+        h.click({300, 200}, Qt::RightButton);
+        h.moveOverImage({350, 250});
+        leave();
+        QCOMPARE(h.state().Points[1], at({300, 200}));
+        QCOMPARE(h.pixel({300, 200}), kOlivePixel);
+        QCOMPARE(h.pixel({350, 250}), kWhitePixel);
+        QCOMPARE(h.state().DragIndex, 1);
+    }
+
+    // While a button is held Qt sends the area the moves from anywhere; off the area the point
+    // does not follow.
+    void aMoveOffTheAreaWithAButtonHeldLeavesIt() {
         WindowHarness h;
         h.clickAll({{100, 100}, {300, 200}});
         h.click({300, 200}, Qt::RightButton);
         h.moveOverImage({350, 250});
-        h.moveOver(h.control(control.toLatin1().constData()), QPoint(4, 4));
-        QCOMPARE(h.state().Points[1], at({350, 250}));
+        QWindow* window = h.w().windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, h.inWindow(h.image(), {350, 250}));
+        QCOMPARE(h.state().LastIndex, 1);  // the dragged point lies under the pointer
+        h.moveOverImage({360, 260});
+        QCOMPARE(h.state().Points[1], at({360, 260}));
+
+        const QPoint offTheArea = h.inWindow(h.control("Lagrange"), {10, 10});
+        QTest::mouseMove(window, offTheArea);
+        QCOMPARE(h.state().Points[1], at({300, 200}));
+        QCOMPARE(h.pixel({300, 200}), kOlivePixel);
+        QCOMPARE(h.w().cursor().shape(), Qt::ArrowCursor);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, offTheArea);
+        QCOMPARE(h.state().Points[1], at({300, 200}));
+        QCOMPARE(h.state().DragIndex, 1);
     }
 
     // A right click on an empty area starts a drag of slot 0; the next point placed follows.

@@ -3,6 +3,8 @@
 //   screen_probe area                    prints "X Y", the top-left corner of the white area
 //   screen_probe near X Y R RRGGBB       succeeds if that colour lies within R pixels of (X, Y)
 //   screen_probe count X Y W H RRGGBB    prints how many pixels of the box have that colour
+//   screen_probe same X Y FILE           succeeds if the drawing area at (X, Y) shows the picture
+//                                        in FILE pixel for pixel; else prints how many differ
 //   screen_probe save FILE               writes the screen to FILE
 #include <QGuiApplication>
 #include <QImage>
@@ -59,6 +61,18 @@ int countColor(const QImage& image, QRect box, QRgb color) {
     return count;
 }
 
+int countDifferences(const QImage& screen, QPoint at, const QImage& picture) {
+    int count = 0;
+    for (int y = 0; y < kAreaHeight; ++y) {
+        for (int x = 0; x < kAreaWidth; ++x) {
+            const bool same = picture.rect().contains(x, y) &&
+                              isColor(screen, at.x() + x, at.y() + y, picture.pixel(x, y));
+            count += same ? 0 : 1;
+        }
+    }
+    return count;
+}
+
 QRgb parseColor(const QString& text) {
     return 0xFF000000u | text.toUInt(nullptr, 16);
 }
@@ -87,11 +101,24 @@ int main(int argc, char** argv) {
         std::printf("%d\n", countColor(screen, box, parseColor(args[5])));
         return 0;
     }
+    if (args.size() == 4 && args[0] == QLatin1String("same")) {
+        const QImage picture(args[3]);
+        if (picture.isNull()) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(args[3]));
+            return 2;
+        }
+        const int differing = countDifferences(screen, {args[1].toInt(), args[2].toInt()}, picture);
+        if (differing > 0) {
+            std::printf("%d pixels differ\n", differing);
+            return 1;
+        }
+        return 0;
+    }
     if (args.size() == 2 && args[0] == QLatin1String("save")) {
         return screen.save(args[1]) ? 0 : 1;
     }
     std::fprintf(stderr,
                  "usage: screen_probe area | near X Y R RRGGBB | count X Y W H RRGGBB"
-                 " | save FILE\n");
+                 " | same X Y FILE | save FILE\n");
     return 2;
 }

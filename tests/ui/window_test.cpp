@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -225,6 +226,16 @@ class WindowTest : public QObject {
         QVERIFY(h.countPixels(kBluePixel) > 0);
     }
 
+    // Qt may deliver the first activation after the click that caused it; the click stays.
+    void aClickBeforeTheFirstActivationStays() {
+        WindowHarness h(false);
+        h.w().show();
+        h.click({100, 100});
+        QVERIFY(QTest::qWaitForWindowActive(&h.w()));
+        QCOMPARE(h.state().LastIndex, 0);
+        QCOMPARE(h.pixel({100, 100}), kOlivePixel);
+    }
+
     // A field's focus redraws when the user moves it there, not when Qt hands it back.
     void fieldFocusRedrawsOnlyWhenTheUserMovesIt() {
         WindowHarness h;
@@ -250,6 +261,49 @@ class WindowTest : public QObject {
         activateAnotherWindowAndComeBack(h);
         QCOMPARE(QApplication::focusWidget(), e1);
         QVERIFY2(h.showsStalePreview(kPreviewAt), "focus handed back by Qt redrew");
+    }
+
+    // A click or Tab into a field of an inactive window moves the focus there and activates the
+    // window; Qt reports the focus as the activation's. It redraws unless the focus only came
+    // back to the field that had it.
+    void focusMovedWhileTheWindowIsInactiveRedraws_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<bool>("redraws");
+        QTest::newRow("click on another field") << "click E1"
+                                                << "E1" << true;
+        QTest::newRow("Tab to the next field") << "Tab"
+                                               << "E3" << true;
+        QTest::newRow("Shift+Tab to the previous field") << "Backtab"
+                                                         << "E1" << true;
+        QTest::newRow("click on the same field") << "click E2"
+                                                 << "E2" << false;
+        QTest::newRow("no move") << ""
+                                 << "E2" << false;
+    }
+    void focusMovedWhileTheWindowIsInactiveRedraws() {
+        QFETCH(QString, action);
+        QFETCH(QString, focused);
+        QFETCH(bool, redraws);
+        WindowHarness h;
+        auto* e2 = h.control<QLineEdit>("E2");
+        QTest::mouseClick(e2, Qt::LeftButton);
+        h.leaveStalePreview(kPreviewAt);
+
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        if (action.startsWith("click ")) {
+            QTest::mouseClick(h.control(action.mid(6).toLatin1().constData()), Qt::LeftButton);
+        } else if (action == "Tab") {
+            QTest::keyClick(e2, Qt::Key_Tab);
+        } else if (action == "Backtab") {
+            QTest::keyClick(e2, Qt::Key_Backtab);
+        }
+        h.w().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.w()));
+        QCOMPARE(QApplication::focusWidget(), h.control(focused.toLatin1().constData()));
+        QCOMPARE(h.showsStalePreview(kPreviewAt), !redraws);
     }
 
     void enterRedrawsAndStillReachesTheField_data() {
@@ -348,6 +402,37 @@ class WindowTest : public QObject {
         QCOMPARE(h.boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(h.state().LastIndex, 11);
         QCOMPARE(h.state().CurveType, 1);
+    }
+
+    // With the preview on, every move redraws and fails the same way: one box, not one per move,
+    // until another handler runs. The picture is the failed redraw's.
+    void mouseMovesShowAMessageOnce() {
+        WindowHarness h;
+        h.clickAll(kThreePoints);
+        h.press("kardinal");
+        h.control<QLineEdit>("E1")->setText("abc");
+        h.control<QCheckBox>("Vykr")->setChecked(true);
+        h.moveOverImage({400, 200});
+        QCOMPARE(h.boxes.size(), std::size_t{1});
+        QCOMPARE(h.boxes[0].text, QString("Invalid variant type conversion."));
+        QVERIFY(h.isWhite());
+
+        h.moveOverImage({410, 210});
+        h.moveOverBareWindow();
+        h.moveOverImage({420, 220});
+        QCOMPARE(h.boxes.size(), std::size_t{1});
+        QVERIFY(h.isWhite());
+
+        h.press("kardinal");
+        QCOMPARE(h.boxes.size(), std::size_t{2});
+        h.moveOverImage({430, 230});
+        QCOMPARE(h.boxes.size(), std::size_t{2});  // the button's box said it just now
+
+        h.w().findChild<QAction*>("About1")->trigger();
+        QCOMPARE(h.boxes.size(), std::size_t{3});
+        h.moveOverImage({440, 240});
+        QCOMPARE(h.boxes.size(), std::size_t{4});
+        QCOMPARE(h.boxes[3].text, QString("Invalid variant type conversion."));
     }
 
     void aFieldThatIsNoNumberShowsItsError() {
@@ -461,6 +546,56 @@ class WindowTest : public QObject {
         QCOMPARE(h.boxes[0].text, "Cannot create file " + name + ".");
         QCOMPARE(h.boxes[0].title, QString("Telvor2000"));
         QCOMPARE(h.state().LastIndex, 2);
+    }
+
+    void enterPressesTheFocusedPushButton_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("presses");
+        QTest::newRow("Reset, Return") << "Res" << int(Qt::Key_Return) << true;
+        QTest::newRow("Reset, keypad Enter") << "Res" << int(Qt::Key_Enter) << true;
+        QTest::newRow("Reset, Space") << "Res" << int(Qt::Key_Space) << true;
+        QTest::newRow("Reset, a letter") << "Res" << int(Qt::Key_A) << false;
+        QTest::newRow("Koniec, Return") << "Exit2" << int(Qt::Key_Return) << true;
+    }
+    void enterPressesTheFocusedPushButton() {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(bool, presses);
+        WindowHarness h;
+        auto* pushButton = h.control<QPushButton>(button.toLatin1().constData());
+        pushButton->setFocus();
+        QSignalSpy clicked(pushButton, &QPushButton::clicked);
+        QTest::keyClick(pushButton, Qt::Key(key));
+        QCOMPARE(clicked.count(), presses ? 1 : 0);
+    }
+
+    // A window far beyond the screen would cost memory for nothing, enough at the largest sizes
+    // to freeze the machine. Without a window manager another program can resize the window as
+    // it likes.
+    void theWindowGrowsNoLargerThanTheLargestScreen_data() {
+        QTest::addColumn<bool>("byTheWindowSystem");
+        QTest::newRow("by the program") << false;
+        QTest::newRow("by the window system") << true;
+    }
+    void theWindowGrowsNoLargerThanTheLargestScreen() {
+        QFETCH(bool, byTheWindowSystem);
+        WindowHarness h;
+        const QSize design = h.w().size();
+        QSize largest;
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            largest = largest.expandedTo(screen->availableSize());
+        }
+        if (byTheWindowSystem) {
+            h.w().windowHandle()->resize(32000, 32000);
+        } else {
+            h.w().resize(32000, 32000);
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(h.w().width() <= std::max(largest.width(), design.width()));
+        QVERIFY(h.w().height() <= std::max(largest.height(), design.height()));
+        h.w().resize(design);
+        QCOMPARE(h.w().size(), design);
     }
 
     void exitClosesTheWindow_data() {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QToolButton>
+
+namespace telvor {
+
+// A curve button. The one that is down is drawn sunken into the window, with a lighter,
+// chequered face and its caption pressed in, so that it shows at a glance which curve is
+// chosen; a button that is up keeps the style's own look.
+class SpeedButton : public QToolButton {
+    Q_OBJECT
+
+  public:
+    using QToolButton::QToolButton;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace telvor
