@@ -49,7 +49,7 @@ void dropQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 void report(const TelvorError& error) {
     std::fflush(stdout);
-    std::fprintf(stderr, "%s\n", withFullStop(error.what()).c_str());
+    std::fprintf(stderr, "%s\n", WithFullStop(error.what()).c_str());
 }
 
 }  // namespace

@@ -67,9 +67,9 @@ void RunConstruction(EditorState& s) {
         s.SegmentCount = 0;
         return;
     }
-    clearFpuErrors();
+    ClearFpuErrors();
     kind->build(s);
-    throwPendingFpuError();
+    ThrowPendingFpuError();
 }
 
 void DrawScene(const EditorState& s, Canvas& canvas) {

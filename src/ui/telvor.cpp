@@ -69,7 +69,7 @@ void TTelvor::runHandler(const std::function<void()>& handler) {
 
 void TTelvor::showError(const std::string& message) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Telvor2000"),
-                    QString::fromStdString(withFullStop(message)), QMessageBox::Ok, this);
+                    QString::fromStdString(WithFullStop(message)), QMessageBox::Ok, this);
     runModal_(box);
 }
 
