@@ -64,9 +64,8 @@ std::unique_ptr<EditorState> Scene::makeState() const {
 }
 
 std::vector<Scene> RedrawScenes() {
-    constexpr int kLagrange = 1, kNewton = 2, kBSpline = 7, kPiecewiseBezier = 8;
     std::vector<Scene> scenes;
-    for (int type = 1; type <= 8; ++type) {
+    for (int type = kLagrange; type <= kPiecewiseBezier; ++type) {
         const bool interpolation = type == kLagrange || type == kNewton;
         const std::vector<TPoint> points = interpolation              ? parabolaPoints()
                                            : type == kPiecewiseBezier ? evenChainPoints()

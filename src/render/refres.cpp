@@ -7,10 +7,6 @@
 namespace telvor {
 namespace {
 
-bool isInterpolationPolynomial(int curveType) {
-    return curveType == 1 || curveType == 2;
-}
-
 void drawPolygon(const EditorState& s, Canvas& canvas) {
     canvas.setBrushColor(kRed);
     canvas.setPenColor(kRed);
@@ -63,7 +59,7 @@ void RunConstruction(EditorState& s) {
     if (s.LastIndex < 1 || kind == nullptr) {
         return;
     }
-    if (isInterpolationPolynomial(s.CurveType) && s.ClashFlag) {
+    if (kind->needsDistinctX && s.ClashFlag) {
         s.SegmentCount = 0;
         return;
     }
@@ -79,7 +75,7 @@ void DrawScene(const EditorState& s, Canvas& canvas) {
     if (s.Riad) {
         VykresliBody(s, canvas);
     }
-    if (s.CurveType >= 1 && s.LastIndex >= 1 && s.SegmentCount >= 1) {
+    if (s.CurveType > kNoCurve && s.LastIndex >= 1 && s.SegmentCount >= 1) {
         drawCurve(s, canvas);
     }
 }

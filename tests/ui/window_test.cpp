@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "curves/curve_catalog.h"
 #include "state/errors.h"
 #include "state/fpu.h"
 #include "window_harness.h"
@@ -92,7 +93,7 @@ class WindowTest : public QObject {
         QCOMPARE(fieldTexts(h), (QStringList{"1", "0", "3"}));
         QCOMPARE(QApplication::focusWidget(), h.control("Exit2"));
         QCOMPARE(h.state().LastIndex, -1);
-        QCOMPARE(h.state().CurveType, 0);
+        QCOMPARE(h.state().CurveType, telvor::kNoCurve);
         QCOMPARE(h.state().SegmentCount, 0);
         QCOMPARE(h.state().DragIndex, telvor::kNoDrag);
         QCOMPARE(h.state().MaxX, 649);
@@ -195,7 +196,7 @@ class WindowTest : public QObject {
             h.w().findChild<QAction*>("Reset1")->trigger();
         }
         QCOMPARE(h.state().LastIndex, -1);
-        QCOMPARE(h.state().CurveType, 0);
+        QCOMPARE(h.state().CurveType, telvor::kNoCurve);
         QCOMPARE(downCurveButtons(h), QStringList());
         QCOMPARE(checkedBoxes(h), QStringList{"Riad"});
         QCOMPARE(fieldTexts(h), (QStringList{"1", "0", "3"}));
@@ -219,7 +220,7 @@ class WindowTest : public QObject {
         h.w().findChild<QAction*>("About1")->trigger();
         activateAnotherWindowAndComeBack(h);
         QCOMPARE(h.state().LastIndex, 2);
-        QCOMPARE(h.state().CurveType, 1);
+        QCOMPARE(h.state().CurveType, telvor::kLagrange);
         QCOMPARE(downCurveButtons(h), QStringList{"Lagrange"});
         QCOMPARE(h.control<QLineEdit>("E1")->text(), QString("2"));
         QVERIFY(h.countPixels(kBluePixel) > 0);
@@ -278,7 +279,7 @@ class WindowTest : public QObject {
     void curveButtonsChooseTheirType_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("curveType");
-        for (int type = 1; type <= 7; ++type) {
+        for (int type = telvor::kLagrange; type <= telvor::kBSpline; ++type) {
             QTest::newRow(kCurveButtons[type - 1]) << kCurveButtons[type - 1] << type;
         }
     }
@@ -312,13 +313,13 @@ class WindowTest : public QObject {
         h.press("Lagrange");
         h.press("ciastBK");
         QCOMPARE(downCurveButtons(h), QStringList());
-        QCOMPARE(h.state().CurveType, 1);
+        QCOMPARE(h.state().CurveType, telvor::kLagrange);
         QVERIFY(h.countPixels(kBluePixel) > 300);
 
         h.click({600, 200});
         h.press("ciastBK");
         QCOMPARE(downCurveButtons(h), QStringList{"ciastBK"});
-        QCOMPARE(h.state().CurveType, 8);
+        QCOMPARE(h.state().CurveType, telvor::kPiecewiseBezier);
     }
 
     void checkBoxesShowPolygonAndMarkers() {
@@ -347,7 +348,7 @@ class WindowTest : public QObject {
         QCOMPARE(h.boxes[0].icon, QMessageBox::Critical);
         QCOMPARE(h.boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(h.state().LastIndex, 11);
-        QCOMPARE(h.state().CurveType, 1);
+        QCOMPARE(h.state().CurveType, telvor::kLagrange);
     }
 
     void aFieldThatIsNoNumberShowsItsError() {

@@ -9,8 +9,6 @@ namespace {
 
 using namespace testing;
 
-constexpr int kBSpline = 7;
-
 // De Boor's table as written: level r, index j = -40..80 (stored at j + 40).
 struct DeBoorTable {
     long double x[kMaxDegree + 1][121];

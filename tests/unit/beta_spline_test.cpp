@@ -11,8 +11,6 @@ namespace {
 
 using namespace testing;
 
-constexpr int kBeta = 6;
-
 // The arithmetic written plainly: piece after piece, row after row, the numerators and delta
 // formed where they are used, each numerator the sum of its terms from t^3 down; x then y,
 // stopping at the first failure.
@@ -71,7 +69,7 @@ TEST(BetaSpline, BitIdenticalToPlainArithmeticForRandomPointsAndShapes) {
         const std::vector<TPoint> points = AnyPoints(rng, count);
         const std::string beta1 = RandomRealText(rng, -3, 3);
         const std::string beta2 = RandomRealText(rng, -5, 20);
-        auto s = MarkedState(points, kBeta, beta1, beta2, "3");
+        auto s = MarkedState(points, kBetaSpline, beta1, beta2, "3");
         const ReferenceRun expected = referenceBeta(points, number(beta1), number(beta2));
         ASSERT_EQ(RunAndCatch(*s), expected.error) << beta1 << ", " << beta2;
         EXPECT_EQ(s->SegmentCount, count + 1);
@@ -92,7 +90,7 @@ class BetaFailure : public ::testing::TestWithParam<FailureCase> {};
 TEST_P(BetaFailure, EndsWithItsMessageAndLeavesWhatCameBefore) {
     const FailureCase& c = GetParam();
     const std::vector<TPoint> points{{60, 380}, {120, 60}, {250, 400}};
-    auto s = MarkedState(points, kBeta, c.beta1, c.beta2, "3");
+    auto s = MarkedState(points, kBetaSpline, c.beta1, c.beta2, "3");
     EXPECT_EQ(RunAndCatch(*s), c.message);
     EXPECT_EQ(s->SegmentCount, 4);
     char* end1 = nullptr;
@@ -127,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BetaSpline, DefaultShapeRunsFromFirstToLastPointAndJoinsItsPieces) {
     std::mt19937 rng(5);
     const std::vector<TPoint> points = AnyPoints(rng, 12);
-    auto s = MarkedState(points, kBeta, "1", "0", "3");
+    auto s = MarkedState(points, kBetaSpline, "1", "0", "3");
     ASSERT_EQ(RunAndCatch(*s), "");
     ASSERT_EQ(s->SegmentCount, 13);
     EXPECT_EQ(s->SampleX[0][0], points.front().X);
@@ -144,7 +142,7 @@ TEST(BetaSpline, DefaultShapeRunsFromFirstToLastPointAndJoinsItsPieces) {
 
 TEST(BetaSpline, JointsWeighTheirThreePointsByTheShape) {
     const std::vector<TPoint> points{{60, 380}, {120, 60}, {250, 400}};
-    auto s = MarkedState(points, kBeta, "1", "1", "3");  // delta 13: weights 2, 9, 2
+    auto s = MarkedState(points, kBetaSpline, "1", "1", "3");  // delta 13: weights 2, 9, 2
     ASSERT_EQ(RunAndCatch(*s), "");
     EXPECT_NEAR(static_cast<double>(s->SampleX[100][1]), (2 * 60 + 9 * 120 + 2 * 250) / 13.0, 1e-9);
     EXPECT_NEAR(static_cast<double>(s->SampleY[100][1]), (2 * 380 + 9 * 60 + 2 * 400) / 13.0, 1e-9);
@@ -155,7 +153,7 @@ TEST(BetaSpline, EndCopiesStayInTheSpareSlotsAndFortyOnePointsGiveFortyTwoPieces
     std::mt19937 rng(9);
     for (const int count : {2, 39, 40, kMaxPoints}) {
         const std::vector<TPoint> points = AnyPoints(rng, count);
-        auto s = MarkedState(points, kBeta, "1", "0", "3");
+        auto s = MarkedState(points, kBetaSpline, "1", "0", "3");
         ASSERT_EQ(RunAndCatch(*s), "");
         EXPECT_EQ(s->SegmentCount, count + 1);
         EXPECT_EQ(s->Points[-2], points.front());

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "curve_test_support.h"
+#include "curves/curve_catalog.h"
 #include "test_support.h"
 
 namespace telvor {
@@ -46,7 +47,7 @@ std::vector<std::vector<TPoint>> pointSets() {
 
 TEST(Bezier, BitIdenticalToPlainArithmeticForRandomPoints) {
     for (const std::vector<TPoint>& points : pointSets()) {
-        auto s = MakeState(points, 3);
+        auto s = MakeState(points, kBezier);
         PoisonSpareSlots(*s);
         Bezier(*s);
         long double xs[101], ys[101];
@@ -58,7 +59,7 @@ TEST(Bezier, BitIdenticalToPlainArithmeticForRandomPoints) {
 
 TEST(Bezier, StartsExactlyAtTheFirstPointAndEndsExactlyAtTheLast) {
     for (const std::vector<TPoint>& points : pointSets()) {
-        auto s = MakeState(points, 3);
+        auto s = MakeState(points, kBezier);
         Bezier(*s);
         ASSERT_TRUE(SameBits(s->SampleX[0][0], points.front().X)) << points.size() << " points";
         ASSERT_TRUE(SameBits(s->SampleY[0][0], points.front().Y)) << points.size() << " points";
@@ -69,7 +70,7 @@ TEST(Bezier, StartsExactlyAtTheFirstPointAndEndsExactlyAtTheLast) {
 
 TEST(Bezier, StaysWithinTheBoxOfItsControlPoints) {
     for (const std::vector<TPoint>& points : pointSets()) {
-        auto s = MakeState(points, 3);
+        auto s = MakeState(points, kBezier);
         Bezier(*s);
         const auto [left, right] = std::minmax_element(
             points.begin(), points.end(), [](TPoint a, TPoint b) { return a.X < b.X; });
@@ -85,7 +86,7 @@ TEST(Bezier, StaysWithinTheBoxOfItsControlPoints) {
 }
 
 TEST(Bezier, TwoPointsGiveTheSegmentInEqualSteps) {
-    auto s = MakeState({{60, 380}, {600, 20}}, 3);
+    auto s = MakeState({{60, 380}, {600, 20}}, kBezier);
     Bezier(*s);
     for (int t = 0; t <= 100; ++t) {
         EXPECT_NEAR(static_cast<double>(s->SampleX[t][0]), 60 + 5.4 * t, 1e-12) << t;
@@ -94,7 +95,7 @@ TEST(Bezier, TwoPointsGiveTheSegmentInEqualSteps) {
 }
 
 TEST(Bezier, ThreePointsGiveTheParabolaArcTangentToThePolygon) {
-    auto s = MakeState({{100, 400}, {300, 0}, {600, 400}}, 3);
+    auto s = MakeState({{100, 400}, {300, 0}, {600, 400}}, kBezier);
     Bezier(*s);
     // B(1/2) = P0/4 + P1/2 + P2/4.
     EXPECT_EQ(s->SampleX[50][0], 325.0L);
@@ -110,9 +111,9 @@ TEST(Bezier, ReversedPointsTraceTheSameCurveBackwards) {
     std::mt19937 rng(99);
     for (int count = 2; count <= 12; ++count) {
         std::vector<TPoint> points = RandomPoints(rng, count, false);
-        auto forward = MakeState(points, 3);
+        auto forward = MakeState(points, kBezier);
         std::reverse(points.begin(), points.end());
-        auto backward = MakeState(points, 3);
+        auto backward = MakeState(points, kBezier);
         Bezier(*forward);
         Bezier(*backward);
         for (int t = 0; t <= 100; ++t) {

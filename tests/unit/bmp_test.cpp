@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "curves/curve_catalog.h"
 #include "raster/raster_canvas.h"
 #include "render/refres.h"
 #include "test_support.h"
@@ -52,7 +53,7 @@ TEST(Bitmap, IsA24BitWindowsBitmapOfTheArea) {
 // The bytes of one fixed picture, as every earlier version wrote them. No marker numbers: their
 // pixels depend on the fonts installed.
 TEST(Bitmap, KeepsTheBytesOfAFixedPicture) {
-    auto s = testing::MakeState({{40, 400}, {120, 30}, {330, 420}, {600, 60}}, 4);
+    auto s = testing::MakeState({{40, 400}, {120, 30}, {330, 420}, {600, 60}}, kC2Spline);
     s->LomCiara = true;
     RasterCanvas canvas;
     Refres(*s, canvas);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "curve_test_support.h"
+#include "curves/curve_catalog.h"
 #include "test_support.h"
 
 namespace telvor {
@@ -70,7 +71,7 @@ std::vector<std::vector<TPoint>> pointSets() {
 
 TEST(C2Spline, BitIdenticalToPlainArithmeticForRandomPoints) {
     for (const std::vector<TPoint>& points : pointSets()) {
-        auto s = MakeState(points, 4);
+        auto s = MakeState(points, kC2Spline);
         PoisonSpareSlots(*s);
         FillSamples(*s, -1.0L);
         C2Spline(*s);
@@ -96,7 +97,7 @@ TEST(C2Spline, BitIdenticalToPlainArithmeticForRandomPoints) {
 
 TEST(C2Spline, PassesThroughEveryPointAndPiecesMeet) {
     for (const std::vector<TPoint>& points : pointSets()) {
-        auto s = MakeState(points, 4);
+        auto s = MakeState(points, kC2Spline);
         C2Spline(*s);
         const int n = s->LastIndex;
         for (int k = 0; k < n; ++k) {
@@ -136,7 +137,7 @@ EndDerivatives atEnd(const SampleTable& table, int k) {
 TEST(C2Spline, SmoothAtEveryInnerPointWithStraightEnds) {
     std::mt19937 rng(2718);
     for (int count = 2; count <= 16; ++count) {
-        auto s = MakeState(RandomPoints(rng, count, false), 4);
+        auto s = MakeState(RandomPoints(rng, count, false), kC2Spline);
         C2Spline(*s);
         const int n = s->LastIndex;
         for (const SampleTable* table : {&s->SampleX, &s->SampleY}) {
@@ -160,7 +161,7 @@ TEST(C2Spline, EvenlySpacedPointsOnALineGiveTheSegmentAtUniformSpeed) {
              {{50, 50}, {50, 50}},
              {{100, 100}, {200, 150}, {300, 200}},
              {{500, 40}, {400, 80}, {300, 120}, {200, 160}, {100, 200}}}) {
-        auto s = MakeState(points, 4);
+        auto s = MakeState(points, kC2Spline);
         C2Spline(*s);
         ASSERT_EQ(s->SegmentCount, static_cast<int>(points.size()) - 1);
         for (int k = 0; k < s->SegmentCount; ++k) {

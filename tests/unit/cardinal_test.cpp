@@ -11,8 +11,6 @@ namespace {
 
 using namespace testing;
 
-constexpr int kCardinal = 5;
-
 // The arithmetic written plainly: piece after piece, row after row, each weight formed where it
 // is used as the sum of its terms from t^3 down, x then y, stopping at the first failure.
 ReferenceRun referenceCardinal(const std::vector<TPoint>& points, double alpha) {

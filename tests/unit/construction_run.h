@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "curves/curve_catalog.h"
 #include "render/refres.h"
 #include "state/editor_state.h"
 #include "state/errors.h"

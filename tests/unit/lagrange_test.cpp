@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "curves/curve_catalog.h"
 #include "test_support.h"
 
 namespace telvor {
@@ -38,7 +39,7 @@ void referenceLagrange(const EditorState& s, long double (&xs)[101], long double
 TEST(Lagrange, BitIdenticalToPlainArithmeticForRandomPoints) {
     std::mt19937 rng(20261215);
     for (int count = 2; count <= kMaxPoints; ++count) {
-        auto s = MakeState(RandomPoints(rng, count, true), 1);
+        auto s = MakeState(RandomPoints(rng, count, true), kLagrange);
         Lagrange(*s);
         long double xs[101], ys[101];
         referenceLagrange(*s, xs, ys);
@@ -48,7 +49,7 @@ TEST(Lagrange, BitIdenticalToPlainArithmeticForRandomPoints) {
 }
 
 TEST(Lagrange, TwoPointsGiveTheLineAcrossTheWholeWidth) {
-    auto s = MakeState({{100, 100}, {300, 200}}, 1);
+    auto s = MakeState({{100, 100}, {300, 200}}, kLagrange);
     Lagrange(*s);
     EXPECT_EQ(s->SampleX[0][0], 0.0L);
     EXPECT_EQ(s->SampleX[100][0], 649.0L);
@@ -64,7 +65,7 @@ TEST(Lagrange, PointsAtOneHeightGiveThatLine) {
     for (TPoint& p : points) {
         p.Y = 222;
     }
-    auto s = MakeState(points, 1);
+    auto s = MakeState(points, kLagrange);
     Lagrange(*s);
     for (int t = 0; t <= 100; ++t) {
         EXPECT_NEAR(static_cast<double>(s->SampleY[t][0]), 222.0, 1e-3);
@@ -72,8 +73,8 @@ TEST(Lagrange, PointsAtOneHeightGiveThatLine) {
 }
 
 TEST(Lagrange, OrderOfThePointsDoesNotChangeThePolynomial) {
-    auto forward = MakeState({{120, 300}, {330, 90}, {560, 260}}, 1);
-    auto backward = MakeState({{560, 260}, {120, 300}, {330, 90}}, 1);
+    auto forward = MakeState({{120, 300}, {330, 90}, {560, 260}}, kLagrange);
+    auto backward = MakeState({{560, 260}, {120, 300}, {330, 90}}, kLagrange);
     Lagrange(*forward);
     Lagrange(*backward);
     for (int t = 0; t <= 100; ++t) {

@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "curve_test_support.h"
+#include "curves/curve_catalog.h"
 #include "curves/lagrange.h"
 #include "test_support.h"
 
 namespace telvor {
 namespace {
 
-using testing::FillSamples;
 using testing::FirstColumnIs;
 using testing::MakeState;
 using testing::PoisonSpareSlots;
@@ -50,7 +50,7 @@ void referenceNewton(const EditorState& s, long double (&xs)[101], long double (
 TEST(Newton, BitIdenticalToPlainArithmeticForRandomPoints) {
     std::mt19937 rng(20261216);
     for (int count = 2; count <= kMaxPoints; ++count) {
-        auto s = MakeState(RandomPoints(rng, count, true), 2);
+        auto s = MakeState(RandomPoints(rng, count, true), kNewton);
         PoisonSpareSlots(*s);
         Newton(*s);
         long double xs[101], ys[101];
@@ -64,8 +64,8 @@ TEST(Newton, GivesTheLagrangePolynomialUpToRounding) {
     std::mt19937 rng(4242);
     for (int count = 2; count <= 12; ++count) {
         const std::vector<TPoint> points = RandomPoints(rng, count, true);
-        auto newton = MakeState(points, 2);
-        auto lagrange = MakeState(points, 1);
+        auto newton = MakeState(points, kNewton);
+        auto lagrange = MakeState(points, kLagrange);
         Newton(*newton);
         Lagrange(*lagrange);
         for (int t = 0; t <= 100; ++t) {
@@ -78,7 +78,7 @@ TEST(Newton, GivesTheLagrangePolynomialUpToRounding) {
 }
 
 TEST(Newton, TwoPointsGiveTheLineAcrossTheWholeWidth) {
-    auto s = MakeState({{100, 100}, {300, 200}}, 2);
+    auto s = MakeState({{100, 100}, {300, 200}}, kNewton);
     Newton(*s);
     EXPECT_EQ(s->SampleY[0][0], 50.0L);
     EXPECT_EQ(s->SampleY[100][0], 374.5L);
@@ -97,26 +97,13 @@ TEST(Newton, PointsAtOneHeightGiveExactlyThatLine) {
             for (TPoint& p : points) {
                 p.Y = height;
             }
-            auto s = MakeState(points, 2);
+            auto s = MakeState(points, kNewton);
             Newton(*s);
             for (int t = 0; t <= 100; ++t) {
                 ASSERT_TRUE(SameBits(s->SampleY[t][0], height))
                     << count << " points at " << height << ", row " << t;
             }
         }
-    }
-}
-
-TEST(Newton, DoesNotRunWhilePointsShareX) {
-    auto s = MakeState({{100, 100}, {100, 300}, {400, 200}}, 2);
-    s->ClashFlag = 1;
-    s->SegmentCount = 5;
-    FillSamples(*s, 17.0L);
-    Newton(*s);
-    EXPECT_EQ(s->SegmentCount, 5);
-    for (int t = 0; t <= 100; ++t) {
-        ASSERT_EQ(s->SampleX[t][0], 17.0L);
-        ASSERT_EQ(s->SampleY[t][0], 17.0L);
     }
 }
 

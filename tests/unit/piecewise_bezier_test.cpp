@@ -11,8 +11,6 @@ namespace {
 
 using namespace testing;
 
-constexpr int kPiecewise = 8;
-
 struct Joined {
     long double x;
     long double y;
@@ -101,7 +99,7 @@ TEST(PiecewiseBezier, BitIdenticalToPlainArithmeticForRandomPointsAndShapes) {
         const std::vector<TPoint> points = AnyPoints(rng, count);
         const std::string beta1 = RandomRealText(rng, -3, 3);
         const std::string beta2 = RandomRealText(rng, -5, 20);
-        auto s = MarkedState(points, kPiecewise, beta1, beta2, "3");
+        auto s = MarkedState(points, kPiecewiseBezier, beta1, beta2, "3");
         const ReferenceRun expected = referencePiecewise(points, beta1, beta2);
         ASSERT_EQ(RunAndCatch(*s), expected.error);
         EXPECT_EQ(s->SegmentCount, count - 3);
@@ -114,7 +112,8 @@ TEST(PiecewiseBezier, BitIdenticalToPlainArithmeticForRandomPointsAndShapes) {
 TEST(PiecewiseBezier, FewerThanFourPointsGiveNoPieceToDraw) {
     for (const int count : {2, 3}) {
         const std::vector<TPoint> points{{60, 380}, {120, 60}, {250, 400}};
-        auto s = MarkedState({points.begin(), points.begin() + count}, kPiecewise, "1", "0", "3");
+        auto s =
+            MarkedState({points.begin(), points.begin() + count}, kPiecewiseBezier, "1", "0", "3");
         ASSERT_EQ(RunAndCatch(*s), "");
         EXPECT_EQ(s->SegmentCount, count - 3);
         std::vector<TPoint> slots{points.begin(), points.begin() + count};
@@ -139,7 +138,7 @@ TEST_P(PiecewiseFailure, EndsWithItsMessageAndLeavesWhatCameBefore) {
     const FailureCase& c = GetParam();
     std::mt19937 rng(23);
     const std::vector<TPoint> points = AnyPoints(rng, kMaxPoints);
-    auto s = MarkedState(points, kPiecewise, c.beta1, c.beta2, "3");
+    auto s = MarkedState(points, kPiecewiseBezier, c.beta1, c.beta2, "3");
     EXPECT_EQ(RunAndCatch(*s), c.message);
     EXPECT_EQ(s->SegmentCount, c.segmentCount);
     if (c.message == std::string(kOverflow)) {
@@ -164,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PiecewiseBezier, FourPointsGiveTheirCubicBezierCurve) {
     const std::vector<TPoint> points{{60, 380}, {120, 60}, {250, 400}, {330, 40}};
-    auto s = MarkedState(points, kPiecewise, "1", "0", "3");
+    auto s = MarkedState(points, kPiecewiseBezier, "1", "0", "3");
     ASSERT_EQ(RunAndCatch(*s), "");
     ASSERT_EQ(s->SegmentCount, 1);
     for (int row = 0; row <= 100; ++row) {
@@ -184,7 +183,7 @@ TEST(PiecewiseBezier, FourPointsGiveTheirCubicBezierCurve) {
 TEST(PiecewiseBezier, PiecesRunFromJointToJoint) {
     std::mt19937 rng(29);
     const std::vector<TPoint> points = AnyPoints(rng, 9);
-    auto s = MarkedState(points, kPiecewise, "0", "1", "3");
+    auto s = MarkedState(points, kPiecewiseBezier, "0", "1", "3");
     ASSERT_EQ(RunAndCatch(*s), "");
     for (int m = 0; m < 6; ++m) {
         const TPoint start = points[m == 0 ? 0 : m + 2];
@@ -199,11 +198,11 @@ TEST(PiecewiseBezier, PiecesRunFromJointToJoint) {
 TEST(PiecewiseBezier, MovingAPointLeavesThePiecesBeforeItAlone) {
     std::mt19937 rng(31);
     const std::vector<TPoint> points = AnyPoints(rng, 10);
-    auto before = MarkedState(points, kPiecewise, "1", "0", "3");
+    auto before = MarkedState(points, kPiecewiseBezier, "1", "0", "3");
     ASSERT_EQ(RunAndCatch(*before), "");
     std::vector<TPoint> moved = points;
     moved[6].X += 30;
-    auto after = MarkedState(moved, kPiecewise, "1", "0", "3");
+    auto after = MarkedState(moved, kPiecewiseBezier, "1", "0", "3");
     ASSERT_EQ(RunAndCatch(*after), "");
     for (int m = 0; m < 7; ++m) {
         bool same = true;

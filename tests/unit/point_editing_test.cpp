@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+#include "curves/curve_catalog.h"
 #include "test_support.h"
 
 namespace telvor {
@@ -11,7 +12,7 @@ namespace {
 using testing::MakeState;
 
 TEST(StateReset, GivesTheStartValuesAndLeavesTheRest) {
-    auto s = MakeState({{1, 2}, {3, 4}}, 5);
+    auto s = MakeState({{1, 2}, {3, 4}}, kCardinal);
     s->SegmentCount = 7;
     s->DragIndex = 1;
     s->Degree = 9;

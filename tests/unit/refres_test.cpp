@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "curve_test_support.h"
+#include "curves/curve_catalog.h"
 #include "render/pixel_rounding.h"
 #include "render/recording_canvas.h"
 #include "state/errors.h"
@@ -12,6 +14,7 @@ namespace {
 
 using Op = RecordingCanvas::Op;
 using Call = RecordingCanvas::Call;
+using testing::FillSamples;
 using testing::MakeState;
 
 std::vector<Op> ops(const RecordingCanvas& canvas) {
@@ -31,7 +34,7 @@ std::size_t countOf(const RecordingCanvas& canvas, Op op) {
 }
 
 TEST(Refres, ClearsThenDrawsPolygonMarkersAndCurveInThatOrder) {
-    auto s = MakeState({{100, 200}, {300, 100}}, 1);
+    auto s = MakeState({{100, 200}, {300, 100}}, kLagrange);
     s->LomCiara = true;
     s->Riad = true;
     RecordingCanvas canvas;
@@ -69,17 +72,26 @@ TEST(Refres, ClearsThenDrawsPolygonMarkersAndCurveInThatOrder) {
     EXPECT_EQ(countOf(canvas, Op::LineTo), 2u + 100u);
 }
 
-TEST(Refres, ASameXClashStopsTheInterpolationCurveButNotPolygonAndMarkers) {
-    auto s = MakeState({{100, 100}, {100, 300}, {400, 200}}, 1);
+class SameXClash : public ::testing::TestWithParam<CurveNumber> {};
+
+// An interpolation polynomial through two points sharing x is not run at all: it would divide by
+// zero. Polygon and markers are still drawn.
+TEST_P(SameXClash, StopsTheInterpolationCurveButNotPolygonAndMarkers) {
+    auto s = MakeState({{100, 100}, {100, 300}, {400, 200}}, GetParam());
     s->LomCiara = true;
     s->Riad = true;
     s->SegmentCount = 5;  // left by an earlier construction
+    FillSamples(*s, 17.0L);
     RecordingCanvas canvas;
     Refres(*s, canvas);
     EXPECT_EQ(s->ClashFlag, 1);
     EXPECT_EQ(s->SegmentCount, 0);
     EXPECT_EQ(countOf(canvas, Op::Text), 3u);
     EXPECT_EQ(countOf(canvas, Op::LineTo), 3u);  // the polygon only
+    for (int t = 0; t < kSampleRows; ++t) {
+        ASSERT_EQ(s->SampleX[t][0], 17.0L);
+        ASSERT_EQ(s->SampleY[t][0], 17.0L);
+    }
 
     s->Points[1].X = 101;  // the clash goes away: the curve returns
     RecordingCanvas again;
@@ -87,6 +99,20 @@ TEST(Refres, ASameXClashStopsTheInterpolationCurveButNotPolygonAndMarkers) {
     EXPECT_EQ(s->ClashFlag, 0);
     EXPECT_EQ(s->SegmentCount, 1);
     EXPECT_EQ(countOf(again, Op::LineTo), 3u + 100u);
+}
+
+INSTANTIATE_TEST_SUITE_P(InterpolationPolynomials, SameXClash,
+                         ::testing::Values(kLagrange, kNewton));
+
+TEST(Refres, CurvesThatAreNoFunctionGraphIgnoreASameXClash) {
+    for (int type = kBezier; type <= kPiecewiseBezier; ++type) {
+        auto s = MakeState({{100, 100}, {100, 300}, {400, 200}, {250, 50}}, type);
+        RecordingCanvas canvas;
+        Refres(*s, canvas);
+        EXPECT_EQ(s->ClashFlag, 1);
+        EXPECT_GE(s->SegmentCount, 1) << FindCurve(type)->name;
+        EXPECT_GE(countOf(canvas, Op::LineTo), 100u) << FindCurve(type)->name;
+    }
 }
 
 TEST(Refres, WithoutTwoPointsOrACurveTypeRunsNoConstruction) {
@@ -147,7 +173,7 @@ TEST(RoundSample, OutsideTheSixtyFourBitRangeIsAnInvalidOperation) {
 }
 
 TEST(DrawScene, EndsAtTheFirstSampleThatCannotBeRoundedKeepingWhatWasDrawn) {
-    auto s = MakeState({{0, 0}, {10, 10}}, 3);
+    auto s = MakeState({{0, 0}, {10, 10}}, kBezier);
     s->SegmentCount = 2;
     for (int k = 0; k < 2; ++k) {
         for (int t = 0; t < kSampleRows; ++t) {
