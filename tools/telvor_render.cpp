@@ -19,10 +19,7 @@ using namespace telvor;
 std::unique_ptr<EditorState> stateFor(const RenderOptions& options) {
     auto s = std::make_unique<EditorState>();
     ResetState(*s);
-    for (const TPoint& point : options.points) {
-        s->LastIndex += 1;
-        s->Points[s->LastIndex] = point;
-    }
+    AppendPoints(*s, options.points);
     s->CurveType = options.curveType;
     s->E1 = options.e1;
     s->E2 = options.e2;

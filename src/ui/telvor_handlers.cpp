@@ -81,9 +81,9 @@ void TTelvor::ResetClick() {
     LomCiara->setChecked(false);
     Riad->setChecked(true);
     Vymazanie->setChecked(false);
-    E1->setText(QStringLiteral("1"));
-    E2->setText(QStringLiteral("0"));
-    E3->setText(QStringLiteral("3"));
+    E1->setText(QString::fromLatin1(kResetE1));
+    E2->setText(QString::fromLatin1(kResetE2));
+    E3->setText(QString::fromLatin1(kResetE3));
     ClearArea(state_, canvas_);
     Image->update();
 }

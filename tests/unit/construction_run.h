@@ -63,10 +63,7 @@ inline std::unique_ptr<EditorState> MarkedState(const std::vector<TPoint>& point
     for (int slot = PointSlots::kFirstSlot; slot <= PointSlots::kLastSlot; ++slot) {
         s->Points[slot] = kUntouchedSlot;
     }
-    for (const TPoint& p : points) {
-        s->LastIndex += 1;
-        s->Points[s->LastIndex] = p;
-    }
+    AppendPoints(*s, points);
     for (int row = 0; row < kSampleRows; ++row) {
         for (int column = 0; column < kSampleColumns; ++column) {
             s->SampleX[row][column] = kUntouchedSample;

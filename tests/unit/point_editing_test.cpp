@@ -31,6 +31,20 @@ TEST(StateReset, GivesTheStartValuesAndLeavesTheRest) {
     EXPECT_EQ(s->Points[1], (TPoint{3, 4}));
 }
 
+TEST(AppendPoints, AddsAfterTheLastPointAndRefusesAllBeyondFortyOne) {
+    auto s = MakeState({{1, 2}});
+    AppendPoints(*s, {{3, 4}, {5, 6}});
+    EXPECT_EQ(s->LastIndex, 2);
+    EXPECT_EQ(s->Points[1], (TPoint{3, 4}));
+    EXPECT_EQ(s->Points[2], (TPoint{5, 6}));
+
+    EXPECT_THROW(AppendPoints(*s, std::vector<TPoint>(kMaxPoints - 2, TPoint{7, 8})),
+                 std::length_error);
+    EXPECT_EQ(s->LastIndex, 2);
+    AppendPoints(*s, std::vector<TPoint>(kMaxPoints - 3, TPoint{7, 8}));
+    EXPECT_EQ(s->LastIndex, kMaxPoints - 1);
+}
+
 struct PlacementCase {
     int dx;
     int dy;

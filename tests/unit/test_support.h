@@ -17,11 +17,8 @@ inline std::unique_ptr<EditorState> MakeState(const std::vector<TPoint>& points,
                                               int curveType = 0) {
     auto s = std::make_unique<EditorState>();
     ResetState(*s);
-    s->E2 = "0";
-    for (const TPoint& p : points) {
-        s->LastIndex += 1;
-        s->Points[s->LastIndex] = p;
-    }
+    s->E2 = kResetE2;
+    AppendPoints(*s, points);
     s->CurveType = curveType;
     return s;
 }
