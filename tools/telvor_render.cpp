@@ -74,13 +74,7 @@ int main(int argc, char** argv) {
     RasterCanvas canvas;
     int status = 0;
     try {
-        ClearArea(*s, canvas);
-        ScanSameX(*s);
-        RunConstruction(*s);
-        if (options.samples) {
-            printSamples(*s);
-        }
-        DrawScene(*s, canvas);
+        Refres(*s, canvas, options.samples ? printSamples : ConstructionObserver());
     } catch (const TelvorError& error) {
         report(error);
         status = 1;

@@ -10,6 +10,7 @@
 #include "curves/lagrange.h"
 #include "curves/newton.h"
 #include "curves/piecewise_bezier.h"
+#include "state/fpu.h"
 
 namespace telvor {
 namespace {
@@ -41,6 +42,12 @@ const CurveKind* FindCurve(std::string_view name) {
         }
     }
     return nullptr;
+}
+
+void BuildCurve(const CurveKind& kind, EditorState& s) {
+    ClearFpuErrors();
+    kind.build(s);
+    ThrowPendingFpuError();
 }
 
 }  // namespace telvor

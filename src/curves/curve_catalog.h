@@ -36,4 +36,8 @@ struct CurveKind {
 const CurveKind* FindCurve(int curveType);
 const CurveKind* FindCurve(std::string_view name);
 
+// Runs the construction on the state. Floating-point flags left by earlier work are cleared
+// first, so that a failure reported as TelvorError is the construction's own.
+void BuildCurve(const CurveKind& kind, EditorState& s);
+
 }  // namespace telvor

@@ -1,49 +1,12 @@
 #include "render/refres.h"
 
 #include "curves/curve_catalog.h"
-#include "render/pixel_rounding.h"
-#include "state/fpu.h"
+#include "render/curve_drawing.h"
 
 namespace telvor {
 namespace {
 
-void drawPolygon(const EditorState& s, Canvas& canvas) {
-    canvas.setBrushColor(kRed);
-    canvas.setPenColor(kRed);
-    canvas.moveTo(s.Points[0].X, s.Points[0].Y);
-    for (int i = 0; i <= s.LastIndex; ++i) {
-        canvas.lineTo(s.Points[i].X, s.Points[i].Y);
-    }
-}
-
-// Columns are separate polylines: a gap between the end of one piece and the start of the next
-// stays visible.
-void drawCurve(const EditorState& s, Canvas& canvas) {
-    for (int k = 0; k < s.SegmentCount; ++k) {
-        canvas.setBrushColor(kBlue);
-        canvas.setPenColor(kBlue);
-        for (int t = 0; t < kSampleRows; ++t) {
-            // x before y: a failing rounding ends the redraw exactly there.
-            const std::int64_t x = RoundSample(s.SampleX[t][k]);
-            const std::int64_t y = RoundSample(s.SampleY[t][k]);
-            if (t == 0) {
-                canvas.moveTo(x, y);
-            } else {
-                canvas.lineTo(x, y);
-            }
-        }
-    }
-}
-
-}  // namespace
-
-void ClearArea(const EditorState& s, Canvas& canvas) {
-    canvas.setBrushColor(kWhite);
-    canvas.setPenColor(kWhite);
-    canvas.rectangle(s.MinX, s.MinY, s.MaxX, s.MaxY);
-}
-
-void ScanSameX(EditorState& s) {
+void scanSameX(EditorState& s) {
     s.ClashFlag = 0;
     for (int i = 0; i <= s.LastIndex; ++i) {
         for (int j = i + 1; j <= s.LastIndex; ++j) {
@@ -54,7 +17,7 @@ void ScanSameX(EditorState& s) {
     }
 }
 
-void RunConstruction(EditorState& s) {
+void runConstruction(EditorState& s) {
     const CurveKind* kind = FindCurve(s.CurveType);
     if (s.LastIndex < 1 || kind == nullptr) {
         return;
@@ -63,12 +26,27 @@ void RunConstruction(EditorState& s) {
         s.SegmentCount = 0;
         return;
     }
-    ClearFpuErrors();
-    kind->build(s);
-    ThrowPendingFpuError();
+    BuildCurve(*kind, s);
 }
 
-void DrawScene(const EditorState& s, Canvas& canvas) {
+void drawPolygon(const EditorState& s, Canvas& canvas) {
+    canvas.setBrushColor(kRed);
+    canvas.setPenColor(kRed);
+    canvas.moveTo(s.Points[0].X, s.Points[0].Y);
+    for (int i = 0; i <= s.LastIndex; ++i) {
+        canvas.lineTo(s.Points[i].X, s.Points[i].Y);
+    }
+}
+
+}  // namespace
+
+void Refres(EditorState& s, Canvas& canvas, const ConstructionObserver& afterConstruction) {
+    ClearArea(s, canvas);
+    scanSameX(s);
+    runConstruction(s);
+    if (afterConstruction) {
+        afterConstruction(s);
+    }
     if (s.LomCiara && s.LastIndex >= 0) {
         drawPolygon(s, canvas);
     }
@@ -76,8 +54,14 @@ void DrawScene(const EditorState& s, Canvas& canvas) {
         VykresliBody(s, canvas);
     }
     if (s.CurveType > kNoCurve && s.LastIndex >= 1 && s.SegmentCount >= 1) {
-        drawCurve(s, canvas);
+        DrawCurve(s, canvas);
     }
+}
+
+void ClearArea(const EditorState& s, Canvas& canvas) {
+    canvas.setBrushColor(kWhite);
+    canvas.setPenColor(kWhite);
+    canvas.rectangle(s.MinX, s.MinY, s.MaxX, s.MaxY);
 }
 
 void VykresliBody(const EditorState& s, Canvas& canvas) {
@@ -90,13 +74,6 @@ void VykresliBody(const EditorState& s, Canvas& canvas) {
         canvas.setPenColor(kBlack);
         canvas.textOut(p.X + 3, p.Y + 3, std::to_string(i));
     }
-}
-
-void Refres(EditorState& s, Canvas& canvas) {
-    ClearArea(s, canvas);
-    ScanSameX(s);
-    RunConstruction(s);
-    DrawScene(s, canvas);
 }
 
 }  // namespace telvor

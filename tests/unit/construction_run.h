@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "curves/curve_catalog.h"
-#include "render/refres.h"
 #include "state/editor_state.h"
 #include "state/errors.h"
 #include "test_support.h"
@@ -81,7 +80,7 @@ inline std::unique_ptr<EditorState> MarkedState(const std::vector<TPoint>& point
 // Runs the construction as the redraw does and gives the message of its failure, or "".
 inline std::string RunAndCatch(EditorState& s) {
     try {
-        RunConstruction(s);
+        BuildCurve(*FindCurve(s.CurveType), s);
     } catch (const TelvorError& error) {
         return error.what();
     }

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
+
 #include "curve_test_support.h"
 #include "curves/curve_catalog.h"
+#include "render/curve_drawing.h"
 #include "render/pixel_rounding.h"
 #include "render/recording_canvas.h"
 #include "state/errors.h"
@@ -137,6 +140,17 @@ TEST(Refres, PlainWhiteAreaWithNothingChecked) {
     EXPECT_EQ(ops(canvas), (std::vector<Op>{Op::Brush, Op::Pen, Op::Rectangle}));
 }
 
+// Flags raised by earlier work, outside any construction, are not the construction's failure.
+TEST(Refres, StaleFloatingPointFlagsDoNotBecomeItsMessage) {
+    for (int type = kLagrange; type <= kPiecewiseBezier; ++type) {
+        auto s = MakeState({{60, 380}, {120, 60}, {250, 400}, {330, 40}}, type);
+        RecordingCanvas canvas;
+        std::feraiseexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+        EXPECT_NO_THROW(Refres(*s, canvas)) << FindCurve(type)->name;
+        std::feclearexcept(FE_ALL_EXCEPT);
+    }
+}
+
 struct RoundingCase {
     long double sample;
     std::int64_t pixel;
@@ -172,7 +186,7 @@ TEST(RoundSample, OutsideTheSixtyFourBitRangeIsAnInvalidOperation) {
     }
 }
 
-TEST(DrawScene, EndsAtTheFirstSampleThatCannotBeRoundedKeepingWhatWasDrawn) {
+TEST(DrawCurve, EndsAtTheFirstSampleThatCannotBeRoundedKeepingWhatWasDrawn) {
     auto s = MakeState({{0, 0}, {10, 10}}, kBezier);
     s->SegmentCount = 2;
     for (int k = 0; k < 2; ++k) {
@@ -184,7 +198,7 @@ TEST(DrawScene, EndsAtTheFirstSampleThatCannotBeRoundedKeepingWhatWasDrawn) {
     s->SampleY[50][1] = 1e30L;
     RecordingCanvas canvas;
     try {
-        DrawScene(*s, canvas);
+        DrawCurve(*s, canvas);
         FAIL() << "no rounding error";
     } catch (const TelvorError& error) {
         EXPECT_STREQ(error.what(), "Invalid floating point operation");
