@@ -12,17 +12,28 @@ struct RenderRun {
     std::string err;
 };
 
-// Runs the built telvor-render in the C locale.
-inline RenderRun RunRenderer(const QStringList& args) {
+// Runs a program in the C locale and gives what it did.
+inline RenderRun RunInCLocale(const QString& program, const QStringList& args) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("LC_ALL", "C");
     process.setProcessEnvironment(env);
-    process.start(TELVOR_RENDER_PATH, args);
+    process.start(program, args);
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput().toStdString(),
             process.readAllStandardError().toStdString()};
+}
+
+// Runs the built telvor-render.
+inline RenderRun RunRenderer(const QStringList& args) {
+    return RunInCLocale(TELVOR_RENDER_PATH, args);
+}
+
+// Runs a shell command line in which "$0" is the built telvor-render, for what the command line
+// of a QProcess cannot say: redirections, a closed stream, arguments that are no text.
+inline RenderRun RunRendererInShell(const QString& line) {
+    return RunInCLocale("/bin/sh", {"-c", line, TELVOR_RENDER_PATH});
 }
 
 }  // namespace telvor::testing
