@@ -20,14 +20,6 @@ using Call = RecordingCanvas::Call;
 using testing::FillSamples;
 using testing::MakeState;
 
-std::vector<Op> ops(const RecordingCanvas& canvas) {
-    std::vector<Op> result;
-    for (const Call& call : canvas.calls) {
-        result.push_back(call.op);
-    }
-    return result;
-}
-
 std::size_t countOf(const RecordingCanvas& canvas, Op op) {
     std::size_t n = 0;
     for (const Call& call : canvas.calls) {
@@ -43,35 +35,40 @@ TEST(Refres, ClearsThenDrawsPolygonMarkersAndCurveInThatOrder) {
     RecordingCanvas canvas;
     Refres(*s, canvas);
 
-    const std::vector<Op> all = ops(canvas);
-    const std::vector<Op> head(all.begin(), all.begin() + 19);
-    EXPECT_EQ(head,
-              (std::vector<Op>{Op::Brush, Op::Pen, Op::Rectangle,                       // clear
-                               Op::Brush, Op::Pen, Op::MoveTo, Op::LineTo, Op::LineTo,  // polygon
-                               Op::Brush, Op::Pen, Op::Ellipse, Op::Brush, Op::Pen, Op::Text,
-                               Op::Brush, Op::Pen, Op::Ellipse, Op::Brush, Op::Pen}));
-    const auto& c = canvas.calls;
-    EXPECT_EQ(c[0].color, kWhite);
-    EXPECT_EQ(c[1].color, kWhite);
-    EXPECT_EQ((std::vector<std::int64_t>{c[2].a, c[2].b, c[2].c, c[2].d}),
-              (std::vector<std::int64_t>{0, 0, 649, 441}));
-    EXPECT_EQ(c[3].color, kRed);
-    EXPECT_EQ(c[5].a, 100);  // move to point 0, then a line to point 0 that draws nothing
-    EXPECT_EQ(c[6].a, 100);
-    EXPECT_EQ(c[7].a, 300);
-    EXPECT_EQ(c[8].color, kOlive);
-    EXPECT_EQ((std::vector<std::int64_t>{c[10].a, c[10].b, c[10].c, c[10].d}),
-              (std::vector<std::int64_t>{98, 198, 102, 202}));
-    EXPECT_EQ(c[11].color, kWhite);
-    EXPECT_EQ(c[12].color, kBlack);
-    EXPECT_EQ(c[13].a, 103);
-    EXPECT_EQ(c[13].b, 203);
-    EXPECT_EQ(c[13].text, "0");
-    EXPECT_EQ(c[19].text, "1");
+    const std::vector<Call> expectedHead{
+        // clear
+        Call::brush(kWhite),
+        Call::pen(kWhite),
+        Call::rectangle(0, 0, 649, 441),
+        // polygon: a move to point 0, then a line to point 0 that draws nothing
+        Call::brush(kRed),
+        Call::pen(kRed),
+        Call::moveTo(100, 200),
+        Call::lineTo(100, 200),
+        Call::lineTo(300, 100),
+        // markers
+        Call::brush(kOlive),
+        Call::pen(kOlive),
+        Call::ellipse(98, 198, 102, 202),
+        Call::brush(kWhite),
+        Call::pen(kBlack),
+        Call::textOut(103, 203, "0"),
+        Call::brush(kOlive),
+        Call::pen(kOlive),
+        Call::ellipse(298, 98, 302, 102),
+        Call::brush(kWhite),
+        Call::pen(kBlack),
+        Call::textOut(303, 103, "1"),
+        // the curve, the line through both points across the width
+        Call::brush(kBlue),
+        Call::pen(kBlue),
+        Call::moveTo(0, 250),
+    };
+    ASSERT_GE(canvas.calls.size(), expectedHead.size());
+    EXPECT_EQ(std::vector<Call>(canvas.calls.begin(), canvas.calls.begin() + expectedHead.size()),
+              expectedHead);
     // One blue polyline of 100 segments follows.
-    EXPECT_EQ(c[20].color, kBlue);
-    EXPECT_EQ(c[21].color, kBlue);
-    EXPECT_EQ(c[22].op, Op::MoveTo);
+    EXPECT_EQ(canvas.calls.size(), expectedHead.size() + 100u);
     EXPECT_EQ(countOf(canvas, Op::LineTo), 2u + 100u);
 }
 
@@ -137,7 +134,8 @@ TEST(Refres, PlainWhiteAreaWithNothingChecked) {
     auto s = MakeState({{5, 5}, {50, 60}});
     RecordingCanvas canvas;
     Refres(*s, canvas);
-    EXPECT_EQ(ops(canvas), (std::vector<Op>{Op::Brush, Op::Pen, Op::Rectangle}));
+    EXPECT_EQ(canvas.calls, (std::vector<Call>{Call::brush(kWhite), Call::pen(kWhite),
+                                               Call::rectangle(0, 0, 649, 441)}));
 }
 
 // Flags raised by earlier work, outside any construction, are not the construction's failure.
@@ -205,7 +203,7 @@ TEST(DrawCurve, EndsAtTheFirstSampleThatCannotBeRoundedKeepingWhatWasDrawn) {
     }
     EXPECT_EQ(countOf(canvas, Op::MoveTo), 2u);
     EXPECT_EQ(countOf(canvas, Op::LineTo), 100u + 49u);
-    EXPECT_EQ(canvas.calls.back().a, 49);
+    EXPECT_EQ(canvas.calls.back(), Call::lineTo(49, 1));
 }
 
 }  // namespace
