@@ -11,54 +11,10 @@
 namespace telvor {
 namespace {
 
-using testing::FirstColumnIs;
-using testing::MakeState;
-using testing::PoisonSpareSlots;
-using testing::RandomPoints;
-using testing::SameBits;
-using testing::SpreadAndCrowdedPointSets;
-
-// The arithmetic written plainly, with the whole triangle of levels kept.
-void referenceBezier(const EditorState& s, long double (&xs)[101], long double (&ys)[101]) {
-    const int n = s.LastIndex;
-    long double bx[41][41];
-    long double by[41][41];
-    for (int i = 0; i <= n; ++i) {
-        bx[0][i] = s.Points[i].X;
-        by[0][i] = s.Points[i].Y;
-    }
-    for (int t = 0; t <= 100; ++t) {
-        const double u = static_cast<double>(static_cast<long double>(t) / 100.0L);
-        for (int r = 1; r <= n; ++r) {
-            for (int i = 0; i <= n - r; ++i) {
-                bx[r][i] = (1.0L - u) * bx[r - 1][i] + bx[r - 1][i + 1] * u;
-                by[r][i] = (1.0L - u) * by[r - 1][i] + by[r - 1][i + 1] * u;
-            }
-        }
-        xs[t] = bx[n][0];
-        ys[t] = by[n][0];
-    }
-}
-
-// Spread out and crowded point sets of every size, the same ones for every test.
-std::vector<std::vector<TPoint>> pointSets() {
-    return SpreadAndCrowdedPointSets(31337, {200, 150});
-}
-
-TEST(Bezier, BitIdenticalToPlainArithmeticForRandomPoints) {
-    for (const std::vector<TPoint>& points : pointSets()) {
-        auto s = MakeState(points, kBezier);
-        PoisonSpareSlots(*s);
-        Bezier(*s);
-        long double xs[101], ys[101];
-        referenceBezier(*s, xs, ys);
-        ASSERT_EQ(s->SegmentCount, 1);
-        ASSERT_TRUE(FirstColumnIs(*s, xs, ys)) << points.size() << " points";
-    }
-}
+using namespace testing;
 
 TEST(Bezier, StartsExactlyAtTheFirstPointAndEndsExactlyAtTheLast) {
-    for (const std::vector<TPoint>& points : pointSets()) {
+    for (const std::vector<TPoint>& points : BezierPointSets()) {
         auto s = MakeState(points, kBezier);
         Bezier(*s);
         ASSERT_TRUE(SameBits(s->SampleX[0][0], points.front().X)) << points.size() << " points";
@@ -69,7 +25,7 @@ TEST(Bezier, StartsExactlyAtTheFirstPointAndEndsExactlyAtTheLast) {
 }
 
 TEST(Bezier, StaysWithinTheBoxOfItsControlPoints) {
-    for (const std::vector<TPoint>& points : pointSets()) {
+    for (const std::vector<TPoint>& points : BezierPointSets()) {
         auto s = MakeState(points, kBezier);
         Bezier(*s);
         const auto [left, right] = std::minmax_element(

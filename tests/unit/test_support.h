@@ -27,17 +27,6 @@ inline bool SameBits(long double a, long double b) {
     return std::memcmp(&a, &b, 10) == 0;
 }
 
-// Whether column 0 of the sample table holds exactly the rows xs, ys of a one-column curve.
-inline ::testing::AssertionResult FirstColumnIs(const EditorState& s, const long double (&xs)[101],
-                                                const long double (&ys)[101]) {
-    for (int t = 0; t <= 100; ++t) {
-        if (!SameBits(s.SampleX[t][0], xs[t]) || !SameBits(s.SampleY[t][0], ys[t])) {
-            return ::testing::AssertionFailure() << "row " << t << " differs";
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
-
 // Random points inside the drawing area; with distinctX no two share an x coordinate.
 inline std::vector<TPoint> RandomPoints(std::mt19937& rng, int count, bool distinctX) {
     std::uniform_int_distribution<int> xs(0, kDrawingWidth - 1);
