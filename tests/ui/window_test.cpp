@@ -440,11 +440,28 @@ class WindowTest : public QObject {
         QCOMPARE(saved.pixel(kThreePoints[0]), kBluePixel);
     }
 
+    // The user picks an existing picture in the dialog, then cancels: it stays as it was.
     void saveCancelledWritesNothing() {
         QTemporaryDir dir;
+        const QString old = dir.filePath("picture.bmp");
+        const QByteArray oldContents = "the picture saved before";
+        {
+            QFile file(old);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(oldContents);
+        }
         WindowHarness h;
+        h.clickAll(kThreePoints);
+        h.answerSave = [&](QFileDialog& dialog) {
+            dialog.selectFile(old);
+            return QDialog::Rejected;
+        };
         h.w().findChild<QAction*>("SavePicture1")->trigger();
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"picture.bmp"});
+        QFile file(old);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), oldContents);
         QCOMPARE(h.boxes.size(), std::size_t{0});
     }
 
