@@ -50,23 +50,19 @@ std::string curveName(int curveType) {
 std::unique_ptr<EditorState> Scene::makeState() const {
     auto s = std::make_unique<EditorState>();
     ResetState(*s);
-    s->E1 = "1";
-    s->E2 = "0";
+    AppendPoints(*s, points);
+    s->CurveType = curveType;
+    s->E1 = kResetE1;
+    s->E2 = kResetE2;
     s->E3 = e3;
     s->LomCiara = true;
     s->Riad = true;
-    for (const TPoint& p : points) {
-        s->LastIndex += 1;
-        s->Points[s->LastIndex] = p;
-    }
-    s->CurveType = curveType;
     return s;
 }
 
 std::vector<Scene> RedrawScenes() {
-    constexpr int kLagrange = 1, kNewton = 2, kBSpline = 7, kPiecewiseBezier = 8;
     std::vector<Scene> scenes;
-    for (int type = 1; type <= 8; ++type) {
+    for (int type = kLagrange; type <= kPiecewiseBezier; ++type) {
         const bool interpolation = type == kLagrange || type == kNewton;
         const std::vector<TPoint> points = interpolation              ? parabolaPoints()
                                            : type == kPiecewiseBezier ? evenChainPoints()

@@ -14,7 +14,7 @@ struct Scene {
     std::string name;  // the benchmark's name, Redraw/<curve>[/<variant>]
     int curveType = 0;
     std::vector<TPoint> points;
-    std::string e3 = "3";
+    std::string e3 = kResetE3;
 
     std::unique_ptr<EditorState> makeState() const;
 };

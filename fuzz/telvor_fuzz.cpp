@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "action_reader.h"
+#include "curves/curve_catalog.h"
 #include "raster/raster_canvas.h"
 #include "render/recording_canvas.h"
 #include "render/refres.h"
@@ -80,7 +81,7 @@ void apply(EditorState& s, fuzz::ActionReader& in, std::uint8_t action) {
             }
             break;
         case kCurveType:
-            s.CurveType = in.byte() % 9;
+            s.CurveType = in.byte() % (kPiecewiseBezier + 1);
             break;
         case kFieldText: {
             std::string* fields[] = {&s.E1, &s.E2, &s.E3};

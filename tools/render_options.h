@@ -5,16 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "state/point.h"
+#include "state/editor_state.h"
 
 namespace telvor {
 
 struct RenderOptions {
     int curveType = 0;
-    // The field texts after Reset.
-    std::string e1 = "1";
-    std::string e2 = "0";
-    std::string e3 = "3";
+    std::string e1 = kResetE1;
+    std::string e2 = kResetE2;
+    std::string e3 = kResetE3;
     bool polygon = false;
     bool markers = true;
     bool samples = false;

@@ -1,6 +1,10 @@
 // telvor-render: the redraw of the program without a window, for scripted figures and tests.
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QGuiApplication>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <memory>
@@ -16,13 +20,21 @@ namespace {
 
 using namespace telvor;
 
+// A standard stream that was closed stays unusable instead of handing its number to the next
+// file opened: the table would then go into that file. Reading /dev/null keeps the number taken
+// and makes every write to it fail.
+void keepClosedStandardStreamsClosed() {
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+            ::open("/dev/null", O_RDONLY);  // the lowest free number: this one
+        }
+    }
+}
+
 std::unique_ptr<EditorState> stateFor(const RenderOptions& options) {
     auto s = std::make_unique<EditorState>();
     ResetState(*s);
-    for (const TPoint& point : options.points) {
-        s->LastIndex += 1;
-        s->Points[s->LastIndex] = point;
-    }
+    AppendPoints(*s, options.points);
     s->CurveType = options.curveType;
     s->E1 = options.e1;
     s->E2 = options.e2;
@@ -43,18 +55,23 @@ void printSamples(const EditorState& s) {
     }
 }
 
+bool standardOutputWritten() {
+    return std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
+
 // Qt's own notes (about the offscreen platform, fonts, runtime folders) are no output of this
 // tool: standard error carries only the tool's messages.
 void dropQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-void report(const TelvorError& error) {
+void report(const std::string& message) {
     std::fflush(stdout);
-    std::fprintf(stderr, "%s\n", withFullStop(error.what()).c_str());
+    std::fprintf(stderr, "%s\n", message.c_str());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    keepClosedStandardStreamsClosed();
     RenderOptions options;
     try {
         options = ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -81,22 +98,22 @@ int main(int argc, char** argv) {
     RasterCanvas canvas;
     int status = 0;
     try {
-        ClearArea(*s, canvas);
-        ScanSameX(*s);
-        RunConstruction(*s);
-        if (options.samples) {
-            printSamples(*s);
-        }
-        DrawScene(*s, canvas);
+        Refres(*s, canvas, options.samples ? printSamples : ConstructionObserver());
     } catch (const TelvorError& error) {
-        report(error);
+        report(WithFullStop(error.what()));
+        status = 1;
+    }
+    if (options.samples && !standardOutputWritten()) {
+        report("telvor-render: cannot write the sample table to standard output");
         status = 1;
     }
     if (options.out) {
         try {
-            SaveBitmap(canvas.image(), QString::fromStdString(*options.out));
+            // The name as the system's bytes, exactly as given.
+            SaveBitmap(canvas.image(),
+                       FileName::fromBytes(QByteArray::fromStdString(*options.out)));
         } catch (const TelvorError& error) {
-            report(error);
+            report(WithFullStop(error.what()));
             status = 1;
         }
     }

@@ -4,12 +4,19 @@
 
 namespace telvor {
 
+// Where the 101 rows of the sample table lie along a curve.
+
 // Row t of a function graph lies at x = MinX + ((MaxX - MinX) * t) / 100: the integer product,
 // then division and sum in extended, rounded to double.
 inline double Abscissa(const EditorState& s, int t) {
     const int span = (s.MaxX - s.MinX) * t;
     return static_cast<double>(static_cast<Extended>(s.MinX) +
                                static_cast<Extended>(span) / 100.0L);
+}
+
+// Row t of a parametric piece lies at u = t / 100, formed in extended and held as a double.
+inline double RowParameter(int t) {
+    return static_cast<double>(t / 100.0L);
 }
 
 }  // namespace telvor

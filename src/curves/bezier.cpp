@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "curves/abscissa.h"
+
 namespace telvor {
 namespace {
 
@@ -74,7 +76,7 @@ void Bezier(EditorState& s) {
         controlY[i] = s.Points[i].Y;
     }
     for (int t = 0; t < kSampleRows; ++t) {
-        const double u = static_cast<double>(Extended(t) / 100.0L);
+        const double u = RowParameter(t);
         const Extended rest = 1.0L - u;
         Level bx;
         std::copy_n(controlX.begin(), n + 1, bx.begin());

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "curves/abscissa.h"
+
 namespace telvor {
 namespace {
 
@@ -53,7 +55,7 @@ struct Parameters {
 Parameters sampleParameters() {
     Parameters p;
     for (int t = 0; t < kSampleRows; ++t) {
-        p.u[t] = static_cast<double>(Extended(t) / 100.0L);
+        p.u[t] = RowParameter(t);
         p.square[t] = Extended(p.u[t]) * p.u[t];
         p.cube[t] = p.square[t] * p.u[t];
     }

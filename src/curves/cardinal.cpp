@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "curves/abscissa.h"
 #include "curves/cubic_blend.h"
 
 namespace telvor {

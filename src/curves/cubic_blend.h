@@ -7,11 +7,6 @@
 
 namespace telvor {
 
-// The parameter of row i of a piece: i / 100 formed in extended and held as a double.
-inline double RowParameter(int row) {
-    return static_cast<double>(row / 100.0L);
-}
-
 // The four weights of one row; they depend on the row alone, so every piece shares them.
 struct RowWeights {
     Extended w[4];

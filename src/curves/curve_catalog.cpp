@@ -10,28 +10,29 @@
 #include "curves/lagrange.h"
 #include "curves/newton.h"
 #include "curves/piecewise_bezier.h"
+#include "state/fpu.h"
 
 namespace telvor {
 namespace {
 
 constexpr std::array<CurveKind, 8> kCurves{{
-    {1, "lagrange", Lagrange},
-    {2, "newton", Newton},
-    {3, "bezier", Bezier},
-    {4, "c2-spline", C2Spline},
-    {5, "cardinal", Cardinal},
-    {6, "beta", BetaSpline},
-    {7, "b-spline", BSpline},
-    {8, "piecewise-bezier", PiecewiseBezier},
+    {kLagrange, "lagrange", Lagrange, true},
+    {kNewton, "newton", Newton, true},
+    {kBezier, "bezier", Bezier, false},
+    {kC2Spline, "c2-spline", C2Spline, false},
+    {kCardinal, "cardinal", Cardinal, false},
+    {kBetaSpline, "beta", BetaSpline, false},
+    {kBSpline, "b-spline", BSpline, false},
+    {kPiecewiseBezier, "piecewise-bezier", PiecewiseBezier, false},
 }};
 
 }  // namespace
 
 const CurveKind* FindCurve(int curveType) {
-    if (curveType < 1 || curveType > static_cast<int>(kCurves.size())) {
+    if (curveType < kLagrange || curveType > kPiecewiseBezier) {
         return nullptr;
     }
-    return &kCurves[static_cast<std::size_t>(curveType - 1)];
+    return &kCurves[static_cast<std::size_t>(curveType - kLagrange)];
 }
 
 const CurveKind* FindCurve(std::string_view name) {
@@ -41,6 +42,12 @@ const CurveKind* FindCurve(std::string_view name) {
         }
     }
     return nullptr;
+}
+
+void BuildCurve(const CurveKind& kind, EditorState& s) {
+    ClearFpuErrors();
+    kind.build(s);
+    ThrowPendingFpuError();
 }
 
 }  // namespace telvor

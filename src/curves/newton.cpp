@@ -16,10 +16,6 @@ namespace telvor {
 // The term chains are independent; running them side by side (k outer, i inner) keeps each
 // chain's own order and lets the multiplications overlap.
 void Newton(EditorState& s) {
-    // Two points sharing x would divide by zero; the redraw shows no curve then.
-    if (s.ClashFlag) {
-        return;
-    }
     const int n = s.LastIndex;
     s.SegmentCount = 1;
 
@@ -27,7 +23,7 @@ void Newton(EditorState& s) {
     for (int i = 0; i <= n; ++i) {
         d[i][0] = s.Points[i].Y;
     }
-    // Without a same-x clash every divisor is a non-zero integer.
+    // The redraw runs this only without a same-x clash: every divisor is a non-zero integer.
     for (int j = 1; j <= n; ++j) {
         for (int i = j; i <= n; ++i) {
             const int divisor = s.Points[i].X - s.Points[i - j].X;

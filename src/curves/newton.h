@@ -5,7 +5,7 @@
 namespace telvor {
 
 // The interpolation polynomial of Points[0..LastIndex] in Newton's form, as y = p(x) across the
-// width. Needs at least two points; does nothing while ClashFlag reports two points sharing x.
+// width. Needs at least two points, no two sharing x.
 void Newton(EditorState& s);
 
 }  // namespace telvor

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "curves/abscissa.h"
 #include "curves/cubic_blend.h"
 
 namespace telvor {

@@ -2,16 +2,17 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QString>
+
+#include "files/file_name.h"
 
 namespace telvor {
 
-// The image as a Windows bitmap file: 24 bits per pixel, bottom-up rows padded to 4 bytes.
+// The image as a Windows bitmap file, in Qt's encoding: 24 bits per pixel, bottom-up rows
+// padded to 4 bytes, 3780 pixels per metre (96 dots per inch). Empty if Qt cannot encode it.
 QByteArray EncodeBmp24(const QImage& image);
 
-// Writes the image as a bitmap file. The file is replaced only once the whole picture is
-// written; on any failure it is left as it was and TelvorError("Cannot create file NAME") is
-// thrown.
-void SaveBitmap(const QImage& image, const QString& fileName);
+// Writes the image as a bitmap file, safely (see WriteFileSafely); a failure throws
+// TelvorError("Cannot create file NAME").
+void SaveBitmap(const QImage& image, const FileName& name);
 
 }  // namespace telvor

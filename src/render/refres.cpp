@@ -1,14 +1,32 @@
 #include "render/refres.h"
 
 #include "curves/curve_catalog.h"
-#include "render/pixel_rounding.h"
-#include "state/fpu.h"
+#include "render/curve_drawing.h"
 
 namespace telvor {
 namespace {
 
-bool isInterpolationPolynomial(int curveType) {
-    return curveType == 1 || curveType == 2;
+void scanSameX(EditorState& s) {
+    s.ClashFlag = 0;
+    for (int i = 0; i <= s.LastIndex; ++i) {
+        for (int j = i + 1; j <= s.LastIndex; ++j) {
+            if (s.Points[i].X == s.Points[j].X) {
+                s.ClashFlag = 1;
+            }
+        }
+    }
+}
+
+void runConstruction(EditorState& s) {
+    const CurveKind* kind = FindCurve(s.CurveType);
+    if (s.LastIndex < 1 || kind == nullptr) {
+        return;
+    }
+    if (kind->needsDistinctX && s.ClashFlag) {
+        s.SegmentCount = 0;
+        return;
+    }
+    BuildCurve(*kind, s);
 }
 
 void drawPolygon(const EditorState& s, Canvas& canvas) {
@@ -20,68 +38,30 @@ void drawPolygon(const EditorState& s, Canvas& canvas) {
     }
 }
 
-// Columns are separate polylines: a gap between the end of one piece and the start of the next
-// stays visible.
-void drawCurve(const EditorState& s, Canvas& canvas) {
-    for (int k = 0; k < s.SegmentCount; ++k) {
-        canvas.setBrushColor(kBlue);
-        canvas.setPenColor(kBlue);
-        for (int t = 0; t < kSampleRows; ++t) {
-            // x before y: a failing rounding ends the redraw exactly there.
-            const std::int64_t x = RoundSample(s.SampleX[t][k]);
-            const std::int64_t y = RoundSample(s.SampleY[t][k]);
-            if (t == 0) {
-                canvas.moveTo(x, y);
-            } else {
-                canvas.lineTo(x, y);
-            }
-        }
-    }
-}
-
 }  // namespace
 
-void ClearArea(const EditorState& s, Canvas& canvas) {
-    canvas.setBrushColor(kWhite);
-    canvas.setPenColor(kWhite);
-    canvas.rectangle(s.MinX, s.MinY, s.MaxX, s.MaxY);
-}
-
-void ScanSameX(EditorState& s) {
-    s.ClashFlag = 0;
-    for (int i = 0; i <= s.LastIndex; ++i) {
-        for (int j = i + 1; j <= s.LastIndex; ++j) {
-            if (s.Points[i].X == s.Points[j].X) {
-                s.ClashFlag = 1;
-            }
-        }
+void Refres(EditorState& s, Canvas& canvas, const ConstructionObserver& afterConstruction) {
+    ClearArea(s, canvas);
+    scanSameX(s);
+    runConstruction(s);
+    if (afterConstruction) {
+        afterConstruction(s);
     }
-}
-
-void RunConstruction(EditorState& s) {
-    const CurveKind* kind = FindCurve(s.CurveType);
-    if (s.LastIndex < 1 || kind == nullptr) {
-        return;
-    }
-    if (isInterpolationPolynomial(s.CurveType) && s.ClashFlag) {
-        s.SegmentCount = 0;
-        return;
-    }
-    clearFpuErrors();
-    kind->build(s);
-    throwPendingFpuError();
-}
-
-void DrawScene(const EditorState& s, Canvas& canvas) {
     if (s.LomCiara && s.LastIndex >= 0) {
         drawPolygon(s, canvas);
     }
     if (s.Riad) {
         VykresliBody(s, canvas);
     }
-    if (s.CurveType >= 1 && s.LastIndex >= 1 && s.SegmentCount >= 1) {
-        drawCurve(s, canvas);
+    if (s.CurveType > kNoCurve && s.LastIndex >= 1 && s.SegmentCount >= 1) {
+        DrawCurve(s, canvas);
     }
+}
+
+void ClearArea(const EditorState& s, Canvas& canvas) {
+    canvas.setBrushColor(kWhite);
+    canvas.setPenColor(kWhite);
+    canvas.rectangle(s.MinX, s.MinY, s.MaxX, s.MaxY);
 }
 
 void VykresliBody(const EditorState& s, Canvas& canvas) {
@@ -94,13 +74,6 @@ void VykresliBody(const EditorState& s, Canvas& canvas) {
         canvas.setPenColor(kBlack);
         canvas.textOut(p.X + 3, p.Y + 3, std::to_string(i));
     }
-}
-
-void Refres(EditorState& s, Canvas& canvas) {
-    ClearArea(s, canvas);
-    ScanSameX(s);
-    RunConstruction(s);
-    DrawScene(s, canvas);
 }
 
 }  // namespace telvor

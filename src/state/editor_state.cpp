@@ -1,5 +1,7 @@
 #include "state/editor_state.h"
 
+#include <stdexcept>
+
 namespace telvor {
 
 void ResetState(EditorState& s) {
@@ -11,6 +13,16 @@ void ResetState(EditorState& s) {
     s.CurveType = 0;
     s.LastIndex = -1;
     s.SegmentCount = 0;
+}
+
+void AppendPoints(EditorState& s, const std::vector<TPoint>& points) {
+    if (points.size() > static_cast<std::size_t>(kMaxPoints - PointCount(s))) {
+        throw std::length_error("more than 41 points");
+    }
+    for (const TPoint& p : points) {
+        s.LastIndex += 1;
+        s.Points[s.LastIndex] = p;
+    }
 }
 
 double ReadReal(EditorState& s, const std::string& fieldText) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "state/point_slots.h"
 #include "state/sample_table.h"
@@ -12,6 +13,11 @@ namespace telvor {
 inline constexpr int kDrawingWidth = 649;
 inline constexpr int kDrawingHeight = 441;
 inline constexpr int kNoDrag = -100;
+
+// The texts that Reset puts into the parameter fields E1, E2 and E3.
+inline constexpr const char* kResetE1 = "1";
+inline constexpr const char* kResetE2 = "0";
+inline constexpr const char* kResetE3 = "3";
 
 // The one set of variables through which every part of the program meets. Before the first
 // state reset everything is zero, as the program starts.
@@ -48,6 +54,10 @@ void ResetState(EditorState& s);
 inline int PointCount(const EditorState& s) {
     return s.LastIndex + 1;
 }
+
+// Adds the points after the existing ones, in their order, without the 5-pixel rule of a
+// click. Throws std::length_error, adding none, when they would make more than 41.
+void AppendPoints(EditorState& s, const std::vector<TPoint>& points);
 
 // Reads a parameter field's text through ParamValue, as a real or as an integer.
 double ReadReal(EditorState& s, const std::string& fieldText);

@@ -2,7 +2,7 @@
 
 namespace telvor {
 
-std::string withFullStop(const std::string& message) {
+std::string WithFullStop(const std::string& message) {
     if (!message.empty() && message.back() == '.') {
         return message;
     }

@@ -18,6 +18,6 @@ class TelvorError : public std::runtime_error {
 };
 
 // The text of the error box: the message with a full stop when it has none.
-std::string withFullStop(const std::string& message);
+std::string WithFullStop(const std::string& message);
 
 }  // namespace telvor

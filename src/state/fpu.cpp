@@ -8,7 +8,7 @@
 
 namespace telvor {
 
-void clearFpuErrors() {
+void ClearFpuErrors() {
     std::feclearexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
 }
 
@@ -16,15 +16,15 @@ void InitFpu() {
     fpu_control_t mode = _FPU_DEFAULT;  // extended precision, to nearest, traps masked
     _FPU_SETCW(mode);
     std::fesetround(FE_TONEAREST);
-    clearFpuErrors();
+    ClearFpuErrors();
 }
 
-void throwPendingFpuError() {
+void ThrowPendingFpuError() {
     const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
     if (raised == 0) {
         return;
     }
-    clearFpuErrors();
+    ClearFpuErrors();
     if (raised & FE_OVERFLOW) {
         throw TelvorError(kOverflow);
     }

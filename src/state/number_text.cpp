@@ -74,7 +74,7 @@ locale_t cLocale() {
 
 }  // namespace
 
-std::optional<double> parseReal(std::string_view text, std::string_view decimalSeparator) {
+std::optional<double> ParseReal(std::string_view text, std::string_view decimalSeparator) {
     const std::optional<std::string> canonical = toCanonicalForm(text, decimalSeparator);
     if (!canonical) {
         return std::nullopt;
@@ -87,8 +87,8 @@ std::optional<double> parseReal(std::string_view text, std::string_view decimalS
     return value;
 }
 
-std::optional<std::int32_t> parseInteger(std::string_view text, std::string_view decimalSeparator) {
-    const std::optional<double> real = parseReal(text, decimalSeparator);
+std::optional<std::int32_t> ParseInteger(std::string_view text, std::string_view decimalSeparator) {
+    const std::optional<double> real = ParseReal(text, decimalSeparator);
     if (!real) {
         return std::nullopt;
     }

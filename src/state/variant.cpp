@@ -7,7 +7,7 @@ namespace telvor {
 
 double Variant::asReal(const std::string& decimalSeparator) const {
     if (text_) {
-        if (const std::optional<double> value = parseReal(*text_, decimalSeparator)) {
+        if (const std::optional<double> value = ParseReal(*text_, decimalSeparator)) {
             return *value;
         }
     }
@@ -16,7 +16,7 @@ double Variant::asReal(const std::string& decimalSeparator) const {
 
 std::int32_t Variant::asInteger(const std::string& decimalSeparator) const {
     if (text_) {
-        if (const std::optional<std::int32_t> value = parseInteger(*text_, decimalSeparator)) {
+        if (const std::optional<std::int32_t> value = ParseInteger(*text_, decimalSeparator)) {
             return *value;
         }
     }

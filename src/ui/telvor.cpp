@@ -115,7 +115,7 @@ void TTelvor::report(Trigger trigger, const std::string& message) {
 
 void TTelvor::showError(const std::string& message) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Telvor2000"),
-                    QString::fromStdString(withFullStop(message)), QMessageBox::Ok, this);
+                    QString::fromStdString(WithFullStop(message)), QMessageBox::Ok, this);
     showModal(box);
 }
 

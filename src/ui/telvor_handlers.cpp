@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "curves/curve_catalog.h"
 #include "raster/bmp.h"
 #include "render/refres.h"
 #include "state/point_editing.h"
@@ -80,9 +81,9 @@ void TTelvor::ResetClick() {
     LomCiara->setChecked(false);
     Riad->setChecked(true);
     Vymazanie->setChecked(false);
-    E1->setText(QStringLiteral("1"));
-    E2->setText(QStringLiteral("0"));
-    E3->setText(QStringLiteral("3"));
+    E1->setText(QString::fromLatin1(kResetE1));
+    E2->setText(QString::fromLatin1(kResetE2));
+    E3->setText(QString::fromLatin1(kResetE3));
     ClearArea(state_, canvas_);
     Image->update();
 }
@@ -127,42 +128,41 @@ void TTelvor::chooseCurve(int curveType) {
 }
 
 void TTelvor::LagrangeClick() {
-    chooseCurve(1);
+    chooseCurve(kLagrange);
 }
 
 void TTelvor::NewtonClick() {
-    chooseCurve(2);
+    chooseCurve(kNewton);
 }
 
 void TTelvor::BezierClick() {
-    chooseCurve(3);
+    chooseCurve(kBezier);
 }
 
 void TTelvor::SplajnClick() {
-    chooseCurve(4);
+    chooseCurve(kC2Spline);
 }
 
 void TTelvor::KardinalClick() {
-    chooseCurve(5);
+    chooseCurve(kCardinal);
 }
 
 void TTelvor::BetaClick() {
-    chooseCurve(6);
+    chooseCurve(kBetaSpline);
 }
 
 void TTelvor::BsplineClick() {
-    chooseCurve(7);
+    chooseCurve(kBSpline);
 }
 
 // The piecewise Bezier curve needs four points; with fewer the press is refused and the button
-// pops back up, leaving the earlier curve type in force.
+// pops back up, leaving the earlier curve type in force. The press has already released the
+// button that was down, so releasing them all pops up this one alone.
 void TTelvor::CiastBKClick() {
     if (state_.LastIndex >= 3) {
-        state_.CurveType = 8;
+        state_.CurveType = kPiecewiseBezier;
     } else {
-        curveGroup_->setExclusive(false);
-        ciastBK->setChecked(false);
-        curveGroup_->setExclusive(true);
+        releaseCurveButtons();
     }
     Refres();
 }

@@ -3,6 +3,9 @@
 #include <QCheckBox>
 #include <QtTest>
 
+#include "curves/curve_catalog.h"
+#include "raster/raster_canvas.h"
+#include "render/refres.h"
 #include "state/fpu.h"
 #include "window_harness.h"
 
@@ -16,6 +19,8 @@ namespace {
 TPoint at(QPoint p) {
     return {p.x(), p.y()};
 }
+
+const QPoint kMovedTo{400, 350};
 
 }  // namespace
 
@@ -148,6 +153,64 @@ class MouseEditingTest : public QObject {
 
         h.moveOverImage({360, 260});
         QCOMPARE(h.state().Points[1], at({360, 260}));
+    }
+
+    // Deleting a point during a drag leaves DragIndex as it is: the drag then moves the point
+    // that now holds that index, or nothing visible when no point holds it any longer. The
+    // dragged point comes along to the deleting click, so it is the nearest one there, unless a
+    // point of lower index lies at that very place.
+    void deletingDuringADragKeepsTheDraggedIndex_data() {
+        QTest::addColumn<QPoint>("pickUpAt");
+        QTest::addColumn<QPoint>("deleteAt");
+        QTest::addColumn<QVector<QPoint>>("afterMove");
+        QTest::newRow("a lower point under the pointer: the next one follows")
+            << QPoint(300, 200) << QPoint(100, 100) << QVector<QPoint>{{100, 100}, kMovedTo};
+        QTest::newRow("the dragged point: the next one follows")
+            << QPoint(300, 200) << QPoint(200, 150) << QVector<QPoint>{{100, 100}, kMovedTo};
+        QTest::newRow("the dragged last point: nothing follows")
+            << QPoint(500, 300) << QPoint(450, 250) << QVector<QPoint>{{100, 100}, {300, 200}};
+    }
+    void deletingDuringADragKeepsTheDraggedIndex() {
+        QFETCH(QPoint, pickUpAt);
+        QFETCH(QPoint, deleteAt);
+        QFETCH(QVector<QPoint>, afterMove);
+        WindowHarness h;
+        h.clickAll({{100, 100}, {300, 200}, {500, 300}});
+        h.press("Vymazanie");
+        h.click(pickUpAt, Qt::RightButton);
+        const int dragIndex = h.state().DragIndex;
+        h.click(deleteAt);
+        h.moveOverImage(kMovedTo);
+
+        QCOMPARE(h.state().DragIndex, dragIndex);
+        QCOMPARE(h.state().LastIndex, 1);
+        for (int i = 0; i < afterMove.size(); ++i) {
+            QCOMPARE(h.state().Points[i], at(afterMove[i]));
+            QCOMPARE(h.pixel(afterMove[i]), kOlivePixel);
+        }
+        if (!afterMove.contains(kMovedTo)) {
+            QCOMPARE(h.pixel(kMovedTo), kWhitePixel);
+        }
+    }
+
+    // With the preview on, every move of a drag redraws twice: with the preview point and the
+    // dragged point where it was, then without the preview and with the point moved. Only the
+    // second stays.
+    void aDragWithThePreviewShowsTheSecondRedrawOnly() {
+        WindowHarness h;
+        h.clickAll({{100, 100}, {300, 200}, {500, 300}});
+        h.press("LomCiara");
+        h.press("Bezier");
+        h.control<QCheckBox>("Vykr")->setChecked(true);
+        h.click({300, 200}, Qt::RightButton);
+        h.moveOverImage(kMovedTo);
+
+        QCOMPARE(h.state().LastIndex, 2);
+        QCOMPARE(h.state().Points[1], at(kMovedTo));
+        auto alone = std::make_unique<telvor::EditorState>(h.state());
+        telvor::RasterCanvas oneRedraw;
+        telvor::Refres(*alone, oneRedraw);
+        QCOMPARE(h.w().picture(), oneRedraw.image());
     }
 
     // A fast move skips the bare strip around the area: leaving the area by any route does

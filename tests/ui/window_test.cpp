@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "curves/curve_catalog.h"
 #include "state/errors.h"
 #include "state/fpu.h"
 #include "window_harness.h"
@@ -93,7 +94,7 @@ class WindowTest : public QObject {
         QCOMPARE(fieldTexts(h), (QStringList{"1", "0", "3"}));
         QCOMPARE(QApplication::focusWidget(), h.control("Exit2"));
         QCOMPARE(h.state().LastIndex, -1);
-        QCOMPARE(h.state().CurveType, 0);
+        QCOMPARE(h.state().CurveType, telvor::kNoCurve);
         QCOMPARE(h.state().SegmentCount, 0);
         QCOMPARE(h.state().DragIndex, telvor::kNoDrag);
         QCOMPARE(h.state().MaxX, 649);
@@ -196,7 +197,7 @@ class WindowTest : public QObject {
             h.w().findChild<QAction*>("Reset1")->trigger();
         }
         QCOMPARE(h.state().LastIndex, -1);
-        QCOMPARE(h.state().CurveType, 0);
+        QCOMPARE(h.state().CurveType, telvor::kNoCurve);
         QCOMPARE(downCurveButtons(h), QStringList());
         QCOMPARE(checkedBoxes(h), QStringList{"Riad"});
         QCOMPARE(fieldTexts(h), (QStringList{"1", "0", "3"}));
@@ -220,7 +221,7 @@ class WindowTest : public QObject {
         h.w().findChild<QAction*>("About1")->trigger();
         activateAnotherWindowAndComeBack(h);
         QCOMPARE(h.state().LastIndex, 2);
-        QCOMPARE(h.state().CurveType, 1);
+        QCOMPARE(h.state().CurveType, telvor::kLagrange);
         QCOMPARE(downCurveButtons(h), QStringList{"Lagrange"});
         QCOMPARE(h.control<QLineEdit>("E1")->text(), QString("2"));
         QVERIFY(h.countPixels(kBluePixel) > 0);
@@ -332,7 +333,7 @@ class WindowTest : public QObject {
     void curveButtonsChooseTheirType_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("curveType");
-        for (int type = 1; type <= 7; ++type) {
+        for (int type = telvor::kLagrange; type <= telvor::kBSpline; ++type) {
             QTest::newRow(kCurveButtons[type - 1]) << kCurveButtons[type - 1] << type;
         }
     }
@@ -366,13 +367,13 @@ class WindowTest : public QObject {
         h.press("Lagrange");
         h.press("ciastBK");
         QCOMPARE(downCurveButtons(h), QStringList());
-        QCOMPARE(h.state().CurveType, 1);
+        QCOMPARE(h.state().CurveType, telvor::kLagrange);
         QVERIFY(h.countPixels(kBluePixel) > 300);
 
         h.click({600, 200});
         h.press("ciastBK");
         QCOMPARE(downCurveButtons(h), QStringList{"ciastBK"});
-        QCOMPARE(h.state().CurveType, 8);
+        QCOMPARE(h.state().CurveType, telvor::kPiecewiseBezier);
     }
 
     void checkBoxesShowPolygonAndMarkers() {
@@ -401,7 +402,7 @@ class WindowTest : public QObject {
         QCOMPARE(h.boxes[0].icon, QMessageBox::Critical);
         QCOMPARE(h.boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(h.state().LastIndex, 11);
-        QCOMPARE(h.state().CurveType, 1);
+        QCOMPARE(h.state().CurveType, telvor::kLagrange);
     }
 
     // With the preview on, every move redraws and fails the same way: one box, not one per move,
@@ -524,11 +525,28 @@ class WindowTest : public QObject {
         QCOMPARE(saved.pixel(kThreePoints[0]), kBluePixel);
     }
 
+    // The user picks an existing picture in the dialog, then cancels: it stays as it was.
     void saveCancelledWritesNothing() {
         QTemporaryDir dir;
+        const QString old = dir.filePath("picture.bmp");
+        const QByteArray oldContents = "the picture saved before";
+        {
+            QFile file(old);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(oldContents);
+        }
         WindowHarness h;
+        h.clickAll(kThreePoints);
+        h.answerSave = [&](QFileDialog& dialog) {
+            dialog.selectFile(old);
+            return QDialog::Rejected;
+        };
         h.w().findChild<QAction*>("SavePicture1")->trigger();
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"picture.bmp"});
+        QFile file(old);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), oldContents);
         QCOMPARE(h.boxes.size(), std::size_t{0});
     }
 

@@ -2,89 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "construction_run.h"
+#include "references/construction_references.h"
 
 namespace telvor {
 namespace {
 
 using namespace testing;
-
-constexpr int kBSpline = 7;
-
-// De Boor's table as written: level r, index j = -40..80 (stored at j + 40).
-struct DeBoorTable {
-    long double x[kMaxDegree + 1][121];
-    long double y[kMaxDegree + 1][121];
-};
-
-// The arithmetic written plainly: the whole table of levels, the knots as a table of extended
-// integers, the weight's zero guard, piece after piece and row after row.
-ReferenceRun referenceBSpline(const std::vector<TPoint>& points, int p) {
-    const int L = static_cast<int>(points.size()) - 1;
-    const int M = L + p - 1;
-    auto d = std::make_unique<DeBoorTable>();
-    long double knots[200];
-    const auto t_ = [&](int i) -> long double& { return knots[i + 60]; };
-    for (int i = -60; i < 140; ++i) {
-        t_(i) = i;
-    }
-    for (int j = 0; j <= L; ++j) {
-        d->x[0][j + 40] = points[j].X;
-        d->y[0][j + 40] = points[j].Y;
-    }
-    for (int j = -p; j <= -1; ++j) {
-        d->x[0][j + 40] = points[0].X;
-        d->y[0][j + 40] = points[0].Y;
-    }
-    for (int j = L + 1; j <= L + p; ++j) {
-        d->x[0][j + 40] = points[L].X;
-        d->y[0][j + 40] = points[L].Y;
-    }
-    ReferenceRun run;
-    for (int k = 1; k <= M; ++k) {
-        for (int s = 0; s <= 100; ++s) {
-            const double t = static_cast<double>(((t_(k + 1) - t_(k)) * s) / 100.0L + t_(k));
-            for (int r = 1; r <= p; ++r) {
-                for (int j = k - p + r; j <= k; ++j) {
-                    double alpha = 0;
-                    if (t_(j + p - r + 1) != t_(j)) {
-                        alpha = static_cast<double>((t - t_(j)) / (t_(j + p - r + 1) - t_(j)));
-                    }
-                    d->x[r][j + 40] =
-                        (1 - static_cast<long double>(alpha)) * d->x[r - 1][j - 1 + 40] +
-                        alpha * d->x[r - 1][j + 40];
-                    d->y[r][j + 40] =
-                        (1 - static_cast<long double>(alpha)) * d->y[r - 1][j - 1 + 40] +
-                        alpha * d->y[r - 1][j + 40];
-                }
-            }
-            run.stored.push_back({s, k - 1, false, d->x[p][k + 40]});
-            run.stored.push_back({s, k - 1, true, d->y[p][k + 40]});
-        }
-    }
-    return run;
-}
-
-TEST(BSpline, BitIdenticalToPlainArithmeticForRandomPointsAndDegrees) {
-    std::mt19937 rng(20261218);
-    for (int count = 2; count <= kMaxPoints; ++count) {
-        const std::vector<TPoint> points = AnyPoints(rng, count);
-        // The extremes first and last: degree 40 over two points (level 0 from -40 to 41),
-        // degree 0 over three, and degree 40 over 41 points, 79 pieces.
-        int degree = std::uniform_int_distribution<int>(0, kMaxDegree)(rng);
-        if (count == 2 || count == kMaxPoints) {
-            degree = kMaxDegree;
-        } else if (count == 3) {
-            degree = 0;
-        }
-        auto s = MarkedState(points, kBSpline, "1", "0", std::to_string(degree));
-        ASSERT_EQ(RunAndCatch(*s), "");
-        EXPECT_EQ(s->Degree, degree);
-        EXPECT_EQ(s->SegmentCount, count - 1 + degree - 1);
-        ASSERT_TRUE(TableHolds(*s, referenceBSpline(points, degree)))
-            << count << " points, degree " << degree;
-    }
-}
 
 struct DegreeCase {
     const char* name;
@@ -100,12 +23,12 @@ class BSplineDegree : public ::testing::TestWithParam<DegreeCase> {};
 TEST_P(BSplineDegree, IsReadOrRefusedWithItsMessage) {
     const DegreeCase& c = GetParam();
     const std::vector<TPoint> points{{60, 380}, {120, 60}, {250, 400}, {330, 40}};
-    auto s = MarkedState(points, kBSpline, "1", "0", c.text);
+    auto s = MarkedState(points, kBSpline, {"1", "0", c.text});
     EXPECT_EQ(RunAndCatch(*s), c.message);
     EXPECT_EQ(s->Degree, c.degree);
     if (*c.message == '\0') {
         EXPECT_EQ(s->SegmentCount, 3 + c.degree - 1);
-        EXPECT_TRUE(TableHolds(*s, referenceBSpline(points, c.degree)));
+        EXPECT_TRUE(TableHolds(*s, ReferenceBSpline(points, {"1", "0", std::to_string(c.degree)})));
     } else {
         EXPECT_EQ(s->SegmentCount, kUntouchedCount);
         EXPECT_TRUE(TableHolds(*s, {}));
@@ -129,8 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BSpline, DegreeOneIsTheControlPolygonWalkedEvenly) {
     const std::vector<TPoint> points{{60, 380}, {120, 60}, {250, 400}, {330, 40}};
-    auto s = MarkedState(points, kBSpline, "1", "0", "1");
-    ASSERT_EQ(RunAndCatch(*s), "");
+    auto s = Constructed(points, kBSpline, {"1", "0", "1"});
     ASSERT_EQ(s->SegmentCount, 3);
     for (int k = 1; k <= 3; ++k) {
         for (int row = 0; row <= 100; ++row) {
@@ -147,13 +69,11 @@ TEST(BSpline, DegreeOneIsTheControlPolygonWalkedEvenly) {
 // are not drawn.
 TEST(BSpline, DegreeZeroRepeatsTheInnerPoints) {
     const std::vector<TPoint> two{{60, 380}, {120, 60}};
-    auto s = MarkedState(two, kBSpline, "1", "0", "0");
-    ASSERT_EQ(RunAndCatch(*s), "");
+    auto s = Constructed(two, kBSpline, {"1", "0", "0"});
     EXPECT_EQ(s->SegmentCount, 0);
 
     const std::vector<TPoint> four{{60, 380}, {120, 60}, {250, 400}, {330, 40}};
-    s = MarkedState(four, kBSpline, "1", "0", "0");
-    ASSERT_EQ(RunAndCatch(*s), "");
+    s = Constructed(four, kBSpline, {"1", "0", "0"});
     ASSERT_EQ(s->SegmentCount, 2);
     for (int k = 1; k <= 2; ++k) {
         for (int row = 0; row <= 100; ++row) {
@@ -168,21 +88,15 @@ TEST(BSpline, MovingOnePointChangesOnlyTheDegreePlusOnePiecesOverIt) {
     std::mt19937 rng(17);
     std::vector<TPoint> points = AnyPoints(rng, 15);
     for (const int degree : {2, 3, 7}) {
-        auto before = MarkedState(points, kBSpline, "1", "0", std::to_string(degree));
-        ASSERT_EQ(RunAndCatch(*before), "");
+        auto before = Constructed(points, kBSpline, {"1", "0", std::to_string(degree)});
         std::vector<TPoint> moved = points;
         moved[6].X += 40;
         moved[6].Y -= 25;
-        auto after = MarkedState(moved, kBSpline, "1", "0", std::to_string(degree));
-        ASSERT_EQ(RunAndCatch(*after), "");
+        auto after = Constructed(moved, kBSpline, {"1", "0", std::to_string(degree)});
         for (int k = 1; k <= after->SegmentCount; ++k) {
             const bool changes = k >= 6 && k <= 6 + degree;
-            bool same = true;
-            for (int row = 0; row <= 100; ++row) {
-                same = same && SameBits(before->SampleX[row][k - 1], after->SampleX[row][k - 1]) &&
-                       SameBits(before->SampleY[row][k - 1], after->SampleY[row][k - 1]);
-            }
-            EXPECT_EQ(same, !changes) << "degree " << degree << ", piece " << k;
+            EXPECT_EQ(SameColumn(*before, *after, k - 1), !changes)
+                << "degree " << degree << ", piece " << k;
         }
     }
 }

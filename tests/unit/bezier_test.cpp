@@ -5,60 +5,17 @@
 #include <algorithm>
 
 #include "curve_test_support.h"
+#include "curves/curve_catalog.h"
 #include "test_support.h"
 
 namespace telvor {
 namespace {
 
-using testing::FirstColumnIs;
-using testing::MakeState;
-using testing::PoisonSpareSlots;
-using testing::RandomPoints;
-using testing::SameBits;
-using testing::SpreadAndCrowdedPointSets;
-
-// The arithmetic written plainly, with the whole triangle of levels kept.
-void referenceBezier(const EditorState& s, long double (&xs)[101], long double (&ys)[101]) {
-    const int n = s.LastIndex;
-    long double bx[41][41];
-    long double by[41][41];
-    for (int i = 0; i <= n; ++i) {
-        bx[0][i] = s.Points[i].X;
-        by[0][i] = s.Points[i].Y;
-    }
-    for (int t = 0; t <= 100; ++t) {
-        const double u = static_cast<double>(static_cast<long double>(t) / 100.0L);
-        for (int r = 1; r <= n; ++r) {
-            for (int i = 0; i <= n - r; ++i) {
-                bx[r][i] = (1.0L - u) * bx[r - 1][i] + bx[r - 1][i + 1] * u;
-                by[r][i] = (1.0L - u) * by[r - 1][i] + by[r - 1][i + 1] * u;
-            }
-        }
-        xs[t] = bx[n][0];
-        ys[t] = by[n][0];
-    }
-}
-
-// Spread out and crowded point sets of every size, the same ones for every test.
-std::vector<std::vector<TPoint>> pointSets() {
-    return SpreadAndCrowdedPointSets(31337, {200, 150});
-}
-
-TEST(Bezier, BitIdenticalToPlainArithmeticForRandomPoints) {
-    for (const std::vector<TPoint>& points : pointSets()) {
-        auto s = MakeState(points, 3);
-        PoisonSpareSlots(*s);
-        Bezier(*s);
-        long double xs[101], ys[101];
-        referenceBezier(*s, xs, ys);
-        ASSERT_EQ(s->SegmentCount, 1);
-        ASSERT_TRUE(FirstColumnIs(*s, xs, ys)) << points.size() << " points";
-    }
-}
+using namespace testing;
 
 TEST(Bezier, StartsExactlyAtTheFirstPointAndEndsExactlyAtTheLast) {
-    for (const std::vector<TPoint>& points : pointSets()) {
-        auto s = MakeState(points, 3);
+    for (const std::vector<TPoint>& points : BezierPointSets()) {
+        auto s = MakeState(points, kBezier);
         Bezier(*s);
         ASSERT_TRUE(SameBits(s->SampleX[0][0], points.front().X)) << points.size() << " points";
         ASSERT_TRUE(SameBits(s->SampleY[0][0], points.front().Y)) << points.size() << " points";
@@ -68,8 +25,8 @@ TEST(Bezier, StartsExactlyAtTheFirstPointAndEndsExactlyAtTheLast) {
 }
 
 TEST(Bezier, StaysWithinTheBoxOfItsControlPoints) {
-    for (const std::vector<TPoint>& points : pointSets()) {
-        auto s = MakeState(points, 3);
+    for (const std::vector<TPoint>& points : BezierPointSets()) {
+        auto s = MakeState(points, kBezier);
         Bezier(*s);
         const auto [left, right] = std::minmax_element(
             points.begin(), points.end(), [](TPoint a, TPoint b) { return a.X < b.X; });
@@ -85,7 +42,7 @@ TEST(Bezier, StaysWithinTheBoxOfItsControlPoints) {
 }
 
 TEST(Bezier, TwoPointsGiveTheSegmentInEqualSteps) {
-    auto s = MakeState({{60, 380}, {600, 20}}, 3);
+    auto s = MakeState({{60, 380}, {600, 20}}, kBezier);
     Bezier(*s);
     for (int t = 0; t <= 100; ++t) {
         EXPECT_NEAR(static_cast<double>(s->SampleX[t][0]), 60 + 5.4 * t, 1e-12) << t;
@@ -94,7 +51,7 @@ TEST(Bezier, TwoPointsGiveTheSegmentInEqualSteps) {
 }
 
 TEST(Bezier, ThreePointsGiveTheParabolaArcTangentToThePolygon) {
-    auto s = MakeState({{100, 400}, {300, 0}, {600, 400}}, 3);
+    auto s = MakeState({{100, 400}, {300, 0}, {600, 400}}, kBezier);
     Bezier(*s);
     // B(1/2) = P0/4 + P1/2 + P2/4.
     EXPECT_EQ(s->SampleX[50][0], 325.0L);
@@ -110,9 +67,9 @@ TEST(Bezier, ReversedPointsTraceTheSameCurveBackwards) {
     std::mt19937 rng(99);
     for (int count = 2; count <= 12; ++count) {
         std::vector<TPoint> points = RandomPoints(rng, count, false);
-        auto forward = MakeState(points, 3);
+        auto forward = MakeState(points, kBezier);
         std::reverse(points.begin(), points.end());
-        auto backward = MakeState(points, 3);
+        auto backward = MakeState(points, kBezier);
         Bezier(*forward);
         Bezier(*backward);
         for (int t = 0; t <= 100; ++t) {

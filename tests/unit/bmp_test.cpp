@@ -1,10 +1,14 @@
 #include "raster/bmp.h"
 
 #include <gtest/gtest.h>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "curves/curve_catalog.h"
 #include "raster/raster_canvas.h"
+#include "render/refres.h"
+#include "test_support.h"
 
 namespace telvor {
 namespace {
@@ -44,6 +48,22 @@ TEST(Bitmap, IsA24BitWindowsBitmapOfTheArea) {
     const int topLeft = 54 + 440 * rowSize;
     EXPECT_EQ(le(bmp, topLeft, 3), 0x808000u);
     EXPECT_EQ(le(bmp, 54 + 3, 3), 0xFFFFFFu);
+}
+
+// The bytes of one fixed picture, as every earlier version wrote them. No marker numbers: their
+// pixels depend on the fonts installed.
+TEST(Bitmap, KeepsTheBytesOfAFixedPicture) {
+    auto s = testing::MakeState({{40, 400}, {120, 30}, {330, 420}, {600, 60}}, kC2Spline);
+    s->LomCiara = true;
+    RasterCanvas canvas;
+    Refres(*s, canvas);
+    canvas.setBrushColor(kOlive);
+    canvas.setPenColor(kOlive);
+    canvas.ellipse(300, 200, 340, 230);
+    const QByteArray bmp = EncodeBmp24(canvas.image());
+    EXPECT_EQ(bmp.size(), 859122);
+    EXPECT_EQ(QCryptographicHash::hash(bmp, QCryptographicHash::Sha256).toHex().toStdString(),
+              "66a790f44b6d005d3519ad7f671e185e77cca2f4a18562d44d02319715a79217");
 }
 
 TEST(Bitmap, SavingWritesTheEncodedPicture) {

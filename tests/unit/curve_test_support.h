@@ -8,16 +8,6 @@
 
 namespace telvor::testing {
 
-// Puts far-off points into every slot that is not a control point, so that a construction
-// reading past its points gives another result than one that does not.
-inline void PoisonSpareSlots(EditorState& s) {
-    for (int slot = PointSlots::kFirstSlot; slot <= PointSlots::kLastSlot; ++slot) {
-        if (slot < 0 || slot > s.LastIndex) {
-            s.Points[slot] = TPoint{-7777 - slot, 99991 + slot};
-        }
-    }
-}
-
 // Fills the whole sample table with one value, to see what a construction leaves untouched.
 inline void FillSamples(EditorState& s, Extended value) {
     for (int t = 0; t < kSampleRows; ++t) {
@@ -47,6 +37,15 @@ inline std::vector<std::vector<TPoint>> SpreadAndCrowdedPointSets(unsigned seed,
         sets.push_back(CrowdedPoints(rng, count, corner));
     }
     return sets;
+}
+
+// The point sets of the Bezier curve's tests and of the C2 spline's.
+inline std::vector<std::vector<TPoint>> BezierPointSets() {
+    return SpreadAndCrowdedPointSets(31337, {200, 150});
+}
+
+inline std::vector<std::vector<TPoint>> C2SplinePointSets() {
+    return SpreadAndCrowdedPointSets(8086, {400, 300});
 }
 
 }  // namespace telvor::testing

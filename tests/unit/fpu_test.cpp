@@ -15,7 +15,7 @@ volatile long double huge = 1e300L;
 
 std::string pendingError() {
     try {
-        throwPendingFpuError();
+        ThrowPendingFpuError();
     } catch (const TelvorError& error) {
         return error.what();
     }
@@ -24,7 +24,7 @@ std::string pendingError() {
 
 TEST(FpuErrors, BecomeTheProgramsMessages) {
     volatile double stored = 0;
-    clearFpuErrors();
+    ClearFpuErrors();
     EXPECT_EQ(pendingError(), "");
 
     stored = static_cast<double>(zero / zero);
@@ -43,7 +43,7 @@ TEST(FpuErrors, BecomeTheProgramsMessages) {
 
 TEST(FpuErrors, UnderflowAndInexactPassSilently) {
     volatile double stored = 0;
-    clearFpuErrors();
+    ClearFpuErrors();
     stored = static_cast<double>(one / 3.0L);
     stored = static_cast<double>(static_cast<long double>(DBL_MIN) / 1e10L);
     (void)stored;

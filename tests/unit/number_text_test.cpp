@@ -24,7 +24,7 @@ class ParseRealTest : public ::testing::TestWithParam<RealCase> {};
 
 TEST_P(ParseRealTest, ReadsPlainDecimalsOnly) {
     const RealCase& c = GetParam();
-    const std::optional<double> value = parseReal(c.text, c.separator);
+    const std::optional<double> value = ParseReal(c.text, c.separator);
     ASSERT_EQ(value.has_value(), c.isNumber) << '"' << c.text << '"';
     if (c.isNumber) {
         EXPECT_EQ(*value, c.value) << '"' << c.text << '"';
@@ -50,13 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
                       RealCase{"\xd9\xa1", ".", false, 0}, RealCase{"--1", ".", false, 0}));
 
 TEST(ParseReal, LongTextsAreReadWithoutTrouble) {
-    EXPECT_EQ(parseReal(std::string(10000, '9'), "."), std::nullopt);  // beyond a double
-    EXPECT_EQ(parseReal("0." + std::string(9998, '0'), "."), 0.0);
-    EXPECT_EQ(parseReal(std::string(10000, 'x'), "."), std::nullopt);
+    EXPECT_EQ(ParseReal(std::string(10000, '9'), "."), std::nullopt);  // beyond a double
+    EXPECT_EQ(ParseReal("0." + std::string(9998, '0'), "."), 0.0);
+    EXPECT_EQ(ParseReal(std::string(10000, 'x'), "."), std::nullopt);
 }
 
 TEST(ParseReal, MultiByteDecimalSeparator) {
-    EXPECT_EQ(parseReal("1\xd9\xab"
+    EXPECT_EQ(ParseReal("1\xd9\xab"
                         "5",
                         "\xd9\xab"),
               1.5);
@@ -71,7 +71,7 @@ struct IntegerCase {
 class ParseIntegerTest : public ::testing::TestWithParam<IntegerCase> {};
 
 TEST_P(ParseIntegerTest, RoundsToNearestEven) {
-    EXPECT_EQ(parseInteger(GetParam().text, "."), GetParam().value) << GetParam().text;
+    EXPECT_EQ(ParseInteger(GetParam().text, "."), GetParam().value) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,9 +100,9 @@ TEST(ReadField, KeepsTheTextInParamValueAndFailsWithTheConversionMessage) {
 }
 
 TEST(ErrorText, GetsOneFullStop) {
-    EXPECT_EQ(withFullStop("Invalid variant type conversion"), "Invalid variant type conversion.");
-    EXPECT_EQ(withFullStop("Done."), "Done.");
-    EXPECT_EQ(withFullStop(""), ".");
+    EXPECT_EQ(WithFullStop("Invalid variant type conversion"), "Invalid variant type conversion.");
+    EXPECT_EQ(WithFullStop("Done."), "Done.");
+    EXPECT_EQ(WithFullStop(""), ".");
 }
 
 }  // namespace

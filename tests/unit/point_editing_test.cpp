@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+#include "curves/curve_catalog.h"
 #include "test_support.h"
 
 namespace telvor {
@@ -11,7 +12,7 @@ namespace {
 using testing::MakeState;
 
 TEST(StateReset, GivesTheStartValuesAndLeavesTheRest) {
-    auto s = MakeState({{1, 2}, {3, 4}}, 5);
+    auto s = MakeState({{1, 2}, {3, 4}}, kCardinal);
     s->SegmentCount = 7;
     s->DragIndex = 1;
     s->Degree = 9;
@@ -28,6 +29,20 @@ TEST(StateReset, GivesTheStartValuesAndLeavesTheRest) {
     EXPECT_EQ(s->Degree, 9);
     EXPECT_EQ(s->SampleX[3][4], 12.5L);
     EXPECT_EQ(s->Points[1], (TPoint{3, 4}));
+}
+
+TEST(AppendPoints, AddsAfterTheLastPointAndRefusesAllBeyondFortyOne) {
+    auto s = MakeState({{1, 2}});
+    AppendPoints(*s, {{3, 4}, {5, 6}});
+    EXPECT_EQ(s->LastIndex, 2);
+    EXPECT_EQ(s->Points[1], (TPoint{3, 4}));
+    EXPECT_EQ(s->Points[2], (TPoint{5, 6}));
+
+    EXPECT_THROW(AppendPoints(*s, std::vector<TPoint>(kMaxPoints - 2, TPoint{7, 8})),
+                 std::length_error);
+    EXPECT_EQ(s->LastIndex, 2);
+    AppendPoints(*s, std::vector<TPoint>(kMaxPoints - 3, TPoint{7, 8}));
+    EXPECT_EQ(s->LastIndex, kMaxPoints - 1);
 }
 
 struct PlacementCase {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
+#include "curves/curve_catalog.h"
 #include "render/refres.h"
 #include "test_support.h"
 
@@ -120,7 +121,7 @@ TEST(RasterCanvas, TextIsBlackOnAnOpaqueBoxOfTheBrush) {
 
 TEST(RasterCanvas, AWholeRedrawUsesOnlyThePalette) {
     std::mt19937 rng(3);
-    auto s = testing::MakeState(testing::RandomPoints(rng, 9, true), 1);
+    auto s = testing::MakeState(testing::RandomPoints(rng, 9, true), kLagrange);
     s->LomCiara = true;
     s->Riad = true;
     RasterCanvas canvas;

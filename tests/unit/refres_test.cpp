@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
+
+#include "curve_test_support.h"
+#include "curves/curve_catalog.h"
+#include "render/curve_drawing.h"
 #include "render/pixel_rounding.h"
 #include "render/recording_canvas.h"
 #include "state/errors.h"
@@ -12,15 +17,8 @@ namespace {
 
 using Op = RecordingCanvas::Op;
 using Call = RecordingCanvas::Call;
+using testing::FillSamples;
 using testing::MakeState;
-
-std::vector<Op> ops(const RecordingCanvas& canvas) {
-    std::vector<Op> result;
-    for (const Call& call : canvas.calls) {
-        result.push_back(call.op);
-    }
-    return result;
-}
 
 std::size_t countOf(const RecordingCanvas& canvas, Op op) {
     std::size_t n = 0;
@@ -31,55 +29,69 @@ std::size_t countOf(const RecordingCanvas& canvas, Op op) {
 }
 
 TEST(Refres, ClearsThenDrawsPolygonMarkersAndCurveInThatOrder) {
-    auto s = MakeState({{100, 200}, {300, 100}}, 1);
+    auto s = MakeState({{100, 200}, {300, 100}}, kLagrange);
     s->LomCiara = true;
     s->Riad = true;
     RecordingCanvas canvas;
     Refres(*s, canvas);
 
-    const std::vector<Op> all = ops(canvas);
-    const std::vector<Op> head(all.begin(), all.begin() + 19);
-    EXPECT_EQ(head,
-              (std::vector<Op>{Op::Brush, Op::Pen, Op::Rectangle,                       // clear
-                               Op::Brush, Op::Pen, Op::MoveTo, Op::LineTo, Op::LineTo,  // polygon
-                               Op::Brush, Op::Pen, Op::Ellipse, Op::Brush, Op::Pen, Op::Text,
-                               Op::Brush, Op::Pen, Op::Ellipse, Op::Brush, Op::Pen}));
-    const auto& c = canvas.calls;
-    EXPECT_EQ(c[0].color, kWhite);
-    EXPECT_EQ(c[1].color, kWhite);
-    EXPECT_EQ((std::vector<std::int64_t>{c[2].a, c[2].b, c[2].c, c[2].d}),
-              (std::vector<std::int64_t>{0, 0, 649, 441}));
-    EXPECT_EQ(c[3].color, kRed);
-    EXPECT_EQ(c[5].a, 100);  // move to point 0, then a line to point 0 that draws nothing
-    EXPECT_EQ(c[6].a, 100);
-    EXPECT_EQ(c[7].a, 300);
-    EXPECT_EQ(c[8].color, kOlive);
-    EXPECT_EQ((std::vector<std::int64_t>{c[10].a, c[10].b, c[10].c, c[10].d}),
-              (std::vector<std::int64_t>{98, 198, 102, 202}));
-    EXPECT_EQ(c[11].color, kWhite);
-    EXPECT_EQ(c[12].color, kBlack);
-    EXPECT_EQ(c[13].a, 103);
-    EXPECT_EQ(c[13].b, 203);
-    EXPECT_EQ(c[13].text, "0");
-    EXPECT_EQ(c[19].text, "1");
+    const std::vector<Call> expectedHead{
+        // clear
+        Call::brush(kWhite),
+        Call::pen(kWhite),
+        Call::rectangle(0, 0, 649, 441),
+        // polygon: a move to point 0, then a line to point 0 that draws nothing
+        Call::brush(kRed),
+        Call::pen(kRed),
+        Call::moveTo(100, 200),
+        Call::lineTo(100, 200),
+        Call::lineTo(300, 100),
+        // markers
+        Call::brush(kOlive),
+        Call::pen(kOlive),
+        Call::ellipse(98, 198, 102, 202),
+        Call::brush(kWhite),
+        Call::pen(kBlack),
+        Call::textOut(103, 203, "0"),
+        Call::brush(kOlive),
+        Call::pen(kOlive),
+        Call::ellipse(298, 98, 302, 102),
+        Call::brush(kWhite),
+        Call::pen(kBlack),
+        Call::textOut(303, 103, "1"),
+        // the curve, the line through both points across the width
+        Call::brush(kBlue),
+        Call::pen(kBlue),
+        Call::moveTo(0, 250),
+    };
+    ASSERT_GE(canvas.calls.size(), expectedHead.size());
+    EXPECT_EQ(std::vector<Call>(canvas.calls.begin(), canvas.calls.begin() + expectedHead.size()),
+              expectedHead);
     // One blue polyline of 100 segments follows.
-    EXPECT_EQ(c[20].color, kBlue);
-    EXPECT_EQ(c[21].color, kBlue);
-    EXPECT_EQ(c[22].op, Op::MoveTo);
+    EXPECT_EQ(canvas.calls.size(), expectedHead.size() + 100u);
     EXPECT_EQ(countOf(canvas, Op::LineTo), 2u + 100u);
 }
 
-TEST(Refres, ASameXClashStopsTheInterpolationCurveButNotPolygonAndMarkers) {
-    auto s = MakeState({{100, 100}, {100, 300}, {400, 200}}, 1);
+class SameXClash : public ::testing::TestWithParam<CurveNumber> {};
+
+// An interpolation polynomial through two points sharing x is not run at all: it would divide by
+// zero. Polygon and markers are still drawn.
+TEST_P(SameXClash, StopsTheInterpolationCurveButNotPolygonAndMarkers) {
+    auto s = MakeState({{100, 100}, {100, 300}, {400, 200}}, GetParam());
     s->LomCiara = true;
     s->Riad = true;
     s->SegmentCount = 5;  // left by an earlier construction
+    FillSamples(*s, 17.0L);
     RecordingCanvas canvas;
     Refres(*s, canvas);
     EXPECT_EQ(s->ClashFlag, 1);
     EXPECT_EQ(s->SegmentCount, 0);
     EXPECT_EQ(countOf(canvas, Op::Text), 3u);
     EXPECT_EQ(countOf(canvas, Op::LineTo), 3u);  // the polygon only
+    for (int t = 0; t < kSampleRows; ++t) {
+        ASSERT_EQ(s->SampleX[t][0], 17.0L);
+        ASSERT_EQ(s->SampleY[t][0], 17.0L);
+    }
 
     s->Points[1].X = 101;  // the clash goes away: the curve returns
     RecordingCanvas again;
@@ -87,6 +99,20 @@ TEST(Refres, ASameXClashStopsTheInterpolationCurveButNotPolygonAndMarkers) {
     EXPECT_EQ(s->ClashFlag, 0);
     EXPECT_EQ(s->SegmentCount, 1);
     EXPECT_EQ(countOf(again, Op::LineTo), 3u + 100u);
+}
+
+INSTANTIATE_TEST_SUITE_P(InterpolationPolynomials, SameXClash,
+                         ::testing::Values(kLagrange, kNewton));
+
+TEST(Refres, CurvesThatAreNoFunctionGraphIgnoreASameXClash) {
+    for (int type = kBezier; type <= kPiecewiseBezier; ++type) {
+        auto s = MakeState({{100, 100}, {100, 300}, {400, 200}, {250, 50}}, type);
+        RecordingCanvas canvas;
+        Refres(*s, canvas);
+        EXPECT_EQ(s->ClashFlag, 1);
+        EXPECT_GE(s->SegmentCount, 1) << FindCurve(type)->name;
+        EXPECT_GE(countOf(canvas, Op::LineTo), 100u) << FindCurve(type)->name;
+    }
 }
 
 TEST(Refres, WithoutTwoPointsOrACurveTypeRunsNoConstruction) {
@@ -108,7 +134,19 @@ TEST(Refres, PlainWhiteAreaWithNothingChecked) {
     auto s = MakeState({{5, 5}, {50, 60}});
     RecordingCanvas canvas;
     Refres(*s, canvas);
-    EXPECT_EQ(ops(canvas), (std::vector<Op>{Op::Brush, Op::Pen, Op::Rectangle}));
+    EXPECT_EQ(canvas.calls, (std::vector<Call>{Call::brush(kWhite), Call::pen(kWhite),
+                                               Call::rectangle(0, 0, 649, 441)}));
+}
+
+// Flags raised by earlier work, outside any construction, are not the construction's failure.
+TEST(Refres, StaleFloatingPointFlagsDoNotBecomeItsMessage) {
+    for (int type = kLagrange; type <= kPiecewiseBezier; ++type) {
+        auto s = MakeState({{60, 380}, {120, 60}, {250, 400}, {330, 40}}, type);
+        RecordingCanvas canvas;
+        std::feraiseexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+        EXPECT_NO_THROW(Refres(*s, canvas)) << FindCurve(type)->name;
+        std::feclearexcept(FE_ALL_EXCEPT);
+    }
 }
 
 struct RoundingCase {
@@ -146,8 +184,8 @@ TEST(RoundSample, OutsideTheSixtyFourBitRangeIsAnInvalidOperation) {
     }
 }
 
-TEST(DrawScene, EndsAtTheFirstSampleThatCannotBeRoundedKeepingWhatWasDrawn) {
-    auto s = MakeState({{0, 0}, {10, 10}}, 3);
+TEST(DrawCurve, EndsAtTheFirstSampleThatCannotBeRoundedKeepingWhatWasDrawn) {
+    auto s = MakeState({{0, 0}, {10, 10}}, kBezier);
     s->SegmentCount = 2;
     for (int k = 0; k < 2; ++k) {
         for (int t = 0; t < kSampleRows; ++t) {
@@ -158,14 +196,14 @@ TEST(DrawScene, EndsAtTheFirstSampleThatCannotBeRoundedKeepingWhatWasDrawn) {
     s->SampleY[50][1] = 1e30L;
     RecordingCanvas canvas;
     try {
-        DrawScene(*s, canvas);
+        DrawCurve(*s, canvas);
         FAIL() << "no rounding error";
     } catch (const TelvorError& error) {
         EXPECT_STREQ(error.what(), "Invalid floating point operation");
     }
     EXPECT_EQ(countOf(canvas, Op::MoveTo), 2u);
     EXPECT_EQ(countOf(canvas, Op::LineTo), 100u + 49u);
-    EXPECT_EQ(canvas.calls.back().a, 49);
+    EXPECT_EQ(canvas.calls.back(), Call::lineTo(49, 1));
 }
 
 }  // namespace

@@ -24,11 +24,22 @@ inline RenderRun RunProgram(const QString& program, const QStringList& args,
             process.readAllStandardError().toStdString()};
 }
 
-// Runs the built telvor-render in the C locale.
-inline RenderRun RunRenderer(const QStringList& args) {
+// Runs a program in the C locale.
+inline RenderRun RunInCLocale(const QString& program, const QStringList& args) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("LC_ALL", "C");
-    return RunProgram(TELVOR_RENDER_PATH, args, env);
+    return RunProgram(program, args, env);
+}
+
+// Runs the built telvor-render in the C locale.
+inline RenderRun RunRenderer(const QStringList& args) {
+    return RunInCLocale(TELVOR_RENDER_PATH, args);
+}
+
+// Runs a shell command line in which "$0" is the built telvor-render, for what the command line
+// of a QProcess cannot say: redirections, a closed stream, arguments that are no text.
+inline RenderRun RunRendererInShell(const QString& line) {
+    return RunInCLocale("/bin/sh", {"-c", line, TELVOR_RENDER_PATH});
 }
 
 }  // namespace telvor::testing

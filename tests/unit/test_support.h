@@ -17,28 +17,14 @@ inline std::unique_ptr<EditorState> MakeState(const std::vector<TPoint>& points,
                                               int curveType = 0) {
     auto s = std::make_unique<EditorState>();
     ResetState(*s);
-    s->E2 = "0";
-    for (const TPoint& p : points) {
-        s->LastIndex += 1;
-        s->Points[s->LastIndex] = p;
-    }
+    s->E2 = kResetE2;
+    AppendPoints(*s, points);
     s->CurveType = curveType;
     return s;
 }
 
 inline bool SameBits(long double a, long double b) {
     return std::memcmp(&a, &b, 10) == 0;
-}
-
-// Whether column 0 of the sample table holds exactly the rows xs, ys of a one-column curve.
-inline ::testing::AssertionResult FirstColumnIs(const EditorState& s, const long double (&xs)[101],
-                                                const long double (&ys)[101]) {
-    for (int t = 0; t <= 100; ++t) {
-        if (!SameBits(s.SampleX[t][0], xs[t]) || !SameBits(s.SampleY[t][0], ys[t])) {
-            return ::testing::AssertionFailure() << "row " << t << " differs";
-        }
-    }
-    return ::testing::AssertionSuccess();
 }
 
 // Random points inside the drawing area; with distinctX no two share an x coordinate.
