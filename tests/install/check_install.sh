@@ -91,8 +91,9 @@ for sample in lecture.tvr by-content compact; do
     [ "$(type_of "$work/$sample")" = application/x-telvor-points ] || fail "$sample is not a point set"
 done
 [ "$(type_of "$work/other.json")" != application/x-telvor-points ] || fail "any JSON is a point set"
-desktop gio mime application/x-telvor-points | grep -q "^Default application.*: $id.desktop$" ||
-    fail "the desktop entry does not open point sets"
+opener=$(desktop gio mime application/x-telvor-points 2>&1)
+grep -q "^Default application.*: $id.desktop$" <<<"$opener" ||
+    fail "the desktop entry does not open point sets: $opener"
 
 echo "== manual pages"
 for program in telvor telvor-render; do
