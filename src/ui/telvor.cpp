@@ -79,7 +79,7 @@ void TTelvor::connectHandlers() {
     const auto bindStep = [this](auto* sender, auto signal, void (TTelvor::*handler)()) {
         connect(sender, signal, this, [this, handler] {
             runHandler(Trigger::User, [&] {
-                const WindowRecord before = record(true);
+                const WindowRecord before = recordWindow();
                 (this->*handler)();
                 recordStep(before);
             });

@@ -21,7 +21,6 @@ class QDialog;
 class QFocusEvent;
 class QLineEdit;
 class QMouseEvent;
-class QMimeData;
 class QPushButton;
 class QUndoStack;
 
@@ -111,7 +110,8 @@ class TTelvor : public QMainWindow {
     void releaseCurveButtons();
 
     // The history: what a step changed, recorded once the handler has made it.
-    WindowRecord record(bool withSettings) const;
+    std::vector<TPoint> settledPoints() const;
+    WindowRecord recordWindow() const;
     void recordStep(const WindowRecord& before);
     void recordClick(const std::vector<TPoint>& before, bool wasDragging);
     void restore(const WindowRecord& record);

@@ -39,7 +39,7 @@ void TTelvor::openPoints() {
 // The file is read and checked whole before anything changes: a bad file changes nothing.
 void TTelvor::openPointsFrom(const FileName& name) {
     const PointSet set = ReadPointSet(name);
-    const WindowRecord before = record(true);
+    const WindowRecord before = recordWindow();
     restore(recordOf(set));
     recordStep(before);
     Refres();
@@ -78,7 +78,7 @@ PointSet TTelvor::pointSet() const {
 // The window with the set's points and settings; the curve's button is down, as if pressed.
 // The boxes that a point set does not keep stay as they are.
 WindowRecord TTelvor::recordOf(const PointSet& set) const {
-    WindowRecord opened = record(true);
+    WindowRecord opened = recordWindow();
     opened.points = set.points;
     WindowSettings& settings = *opened.settings;
     settings.curveType = set.curveType;

@@ -13,27 +13,24 @@
 
 namespace telvor {
 
-// During a drag the points are the drag's: the step records them as they were before it.
-WindowRecord TTelvor::record(bool withSettings) const {
-    WindowRecord now{IsDragging(state_) ? pointsBeforeDrag_ : ControlPoints(state_), std::nullopt};
-    if (withSettings) {
-        now.settings = WindowSettings{state_.CurveType,
-                                      curveGroup_->checkedButton(),
-                                      LomCiara->isChecked(),
-                                      Riad->isChecked(),
-                                      Vymazanie->isChecked(),
-                                      Vykr->isChecked(),
-                                      E1->text(),
-                                      E2->text(),
-                                      E3->text()};
-    }
-    return now;
+// During a drag the points are the drag's: the history knows them as they were before it.
+std::vector<TPoint> TTelvor::settledPoints() const {
+    return IsDragging(state_) ? pointsBeforeDrag_ : ControlPoints(state_);
+}
+
+WindowRecord TTelvor::recordWindow() const {
+    return WindowRecord{
+        settledPoints(),
+        WindowSettings{state_.CurveType, curveGroup_->checkedButton(), LomCiara->isChecked(),
+                       Riad->isChecked(), Vymazanie->isChecked(), Vykr->isChecked(), E1->text(),
+                       E2->text(), E3->text()}};
 }
 
 // A handler that changed nothing (a refused point, a deleting click with no point left, a drag
 // put down where it began) makes no step.
 void TTelvor::recordStep(const WindowRecord& before) {
-    WindowRecord after = record(before.settings.has_value());
+    WindowRecord after =
+        before.settings ? recordWindow() : WindowRecord{settledPoints(), std::nullopt};
     if (after != before) {
         history_->push(
             new EditStep([this](const WindowRecord& r) { restore(r); }, before, std::move(after)));
