@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kFormat = "telvor-points";
 constexpr const char* kStandardInput = "standard input";
+constexpr const char* kTooLarge = "it is larger than 1 MiB";
 
 class PointSetFault : public std::runtime_error {
   public:
@@ -61,7 +62,7 @@ QByteArray readContents(int fd) {
             fault(readFailure(errno));
         }
     }
-    fault("it is larger than 1 MiB");
+    fault(kTooLarge);
 }
 
 // Opened without waiting for a writer: a FIFO that nobody writes reads as empty instead of
@@ -187,7 +188,7 @@ bool readBox(const QJsonObject& file, const QString& key, bool fallback) {
 // In the order of the file's keys, so that the first fault is the one reported.
 PointSet readPointSet(const QByteArray& contents) {
     if (contents.size() > kMaxPointSetBytes) {
-        fault("it is larger than 1 MiB");
+        fault(kTooLarge);
     }
     const QJsonObject file = parseObject(contents);
     checkHeader(file);

@@ -215,7 +215,7 @@ shows --curve lagrange "${points[@]}" || fail "the Lagrange curve differs before
 click_client "${reset_button[@]}"
 eventually all_white || fail "Reset did not clear the area"
 press ctrl+z
-shows --curve lagrange "${points[@]}" || fail "Ctrl+Z after Reset: the points and curve are not back"
+shows --curve lagrange "${points[@]}" || fail "Ctrl+Z after Reset: points, curve not back"
 
 # A point set given on the command line opens in the window as it starts.
 lecture=$work/lecture.tvr
