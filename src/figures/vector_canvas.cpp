@@ -10,11 +10,11 @@
 namespace telvor {
 namespace {
 
-const QRectF kArea(0, 0, kDrawingWidth, kDrawingHeight);
+constexpr QRectF kArea(0, 0, kDrawingWidth, kDrawingHeight);
 // Qt's SVG writer gives coordinates six significant digits: below 1000 that is three decimals
 // or more. A line with a vertex further out is cut at the area, widened by its pen.
-const QRectF kExactlyWritten(-999, -999, 1998, 1998);
-const QRectF kAreaWithPen = kArea.adjusted(-1, -1, 1, 1);
+constexpr QRectF kExactlyWritten(-999, -999, 1998, 1998);
+constexpr QRectF kAreaWithPen = kArea.adjusted(-1, -1, 1, 1);
 
 QColor toQColor(Color color) {
     return QColor(color.r, color.g, color.b);
