@@ -3,15 +3,20 @@
 #include <charconv>
 
 #include "curves/curve_catalog.h"
+#include "state/errors.h"
 #include "state/point_slots.h"
 
 namespace telvor {
 
 const char* const kRenderUsage =
-    "usage: telvor-render [--curve NAME] [--e1 TEXT] [--e2 TEXT] [--e3 TEXT] [--polygon]\n"
-    "                     [--no-markers] [--samples] [--out FILE] X,Y ...\n"
+    "usage: telvor-render [--points FILE] [--curve NAME] [--e1 TEXT] [--e2 TEXT] [--e3 TEXT]\n"
+    "                     [--polygon] [--no-markers] [--samples] [--out FILE]\n"
+    "                     [--write-points FILE] X,Y ...\n"
     "       telvor-render --help | --version\n"
     "Draws the picture of the Telvor2000 window without a window.\n"
+    "  --points FILE\n"
+    "                start from the point set in FILE (.tvr; - reads standard input): its\n"
+    "                points come first, and the options given here win over its values\n"
     "  --curve NAME  lagrange, newton, bezier, c2-spline, cardinal, beta, b-spline,\n"
     "                piecewise-bezier, or the curve number 1..8 (default: no curve)\n"
     "  --e1 TEXT     the field Alfa,Beta1: (default 1)\n"
@@ -20,19 +25,19 @@ const char* const kRenderUsage =
     "  --polygon     draw the control polygon\n"
     "  --no-markers  leave out the numbered point markers\n"
     "  --samples     print the sample table: 'segments M', then 'k t X Y' per sample\n"
-    "  --out FILE    write the picture as a 24-bit BMP\n"
+    "  --out FILE    write the picture: PNG, SVG or PDF for the extension .png, .svg or\n"
+    "                .pdf, else a 24-bit BMP\n"
+    "  --write-points FILE\n"
+    "                write the run's point set (points, curve, fields, boxes) as a .tvr file\n"
     "  --help        show this text and exit\n"
     "  --version     show the version and exit\n"
-    "  X,Y           control points in placement order, at most 41, each coordinate within\n"
-    "                -1000000..1000000\n"
-    "Exit status: 0 drawn, 1 construction or file error, 2 wrong arguments.\n";
+    "  X,Y           control points in placement order, at most 41 in all, each coordinate\n"
+    "                within -1000000..1000000\n"
+    "Exit status: 0 drawn, 1 construction or file error, 2 wrong arguments or point-set file.\n";
 
 const char* const kRenderVersion = "telvor-render (Telvor2000) " TELVOR_VERSION "\n";
 
 namespace {
-
-// Far enough for any drawing, near enough that no coordinate difference overflows.
-constexpr int kCoordinateLimit = 1000000;
 
 std::optional<int> parseInt(std::string_view text) {
     int value = 0;
@@ -97,11 +102,15 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
         } else if (arg == "--polygon") {
             options.polygon = true;
         } else if (arg == "--no-markers") {
-            options.markers = false;
+            options.noMarkers = true;
         } else if (arg == "--samples") {
             options.samples = true;
         } else if (arg == "--out") {
             options.out = value();
+        } else if (arg == "--points") {
+            options.pointsFile = value();
+        } else if (arg == "--write-points") {
+            options.writePoints = value();
         } else if (const std::optional<TPoint> point = parsePoint(arg)) {
             if (point->X < -kCoordinateLimit || point->X > kCoordinateLimit ||
                 point->Y < -kCoordinateLimit || point->Y > kCoordinateLimit) {
@@ -116,6 +125,31 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
         }
     }
     return options;
+}
+
+PointSet RenderScene(const RenderOptions& options) {
+    PointSet scene;
+    if (options.pointsFile) {
+        try {
+            scene = *options.pointsFile == "-"
+                        ? ReadPointSetFromStandardInput()
+                        : ReadPointSet(
+                              FileName::fromBytes(QByteArray::fromStdString(*options.pointsFile)));
+        } catch (const TelvorError& error) {
+            throw UsageError(WithFullStop(error.what()));
+        }
+    }
+    if (scene.points.size() + options.points.size() > static_cast<std::size_t>(kMaxPoints)) {
+        throw UsageError("at most 41 points");
+    }
+    scene.points.insert(scene.points.end(), options.points.begin(), options.points.end());
+    scene.curveType = options.curveType.value_or(scene.curveType);
+    scene.e1 = options.e1.value_or(scene.e1);
+    scene.e2 = options.e2.value_or(scene.e2);
+    scene.e3 = options.e3.value_or(scene.e3);
+    scene.polygon = options.polygon || scene.polygon;
+    scene.markers = !options.noMarkers && scene.markers;
+    return scene;
 }
 
 }  // namespace telvor

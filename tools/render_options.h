@@ -5,19 +5,24 @@
 #include <string>
 #include <vector>
 
+#include "files/point_set.h"
 #include "state/editor_state.h"
 
 namespace telvor {
 
+// The command line as given. What it leaves out comes from the point set of --points, or takes
+// its value after Reset.
 struct RenderOptions {
-    int curveType = 0;
-    std::string e1 = kResetE1;
-    std::string e2 = kResetE2;
-    std::string e3 = kResetE3;
-    bool polygon = false;
-    bool markers = true;
+    std::optional<int> curveType;
+    std::optional<std::string> e1;
+    std::optional<std::string> e2;
+    std::optional<std::string> e3;
+    bool polygon = false;    // --polygon
+    bool noMarkers = false;  // --no-markers
     bool samples = false;
     std::optional<std::string> out;
+    std::optional<std::string> pointsFile;   // --points; "-" is standard input
+    std::optional<std::string> writePoints;  // --write-points
     std::vector<TPoint> points;
     // --help or --version: answered instead of drawing; what follows them is not read.
     bool help = false;
@@ -31,6 +36,11 @@ class UsageError : public std::runtime_error {
 
 // Reads the command line (without the program name); throws UsageError when it is malformed.
 RenderOptions ParseRenderOptions(const std::vector<std::string>& args);
+
+// The point set of the run: the one of --points, with the command line's values over it and its
+// points first. A file that cannot be read as a point set, and more than 41 points in all, throw
+// UsageError.
+PointSet RenderScene(const RenderOptions& options);
 
 extern const char* const kRenderUsage;
 extern const char* const kRenderVersion;

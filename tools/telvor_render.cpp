@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "raster/bmp.h"
-#include "raster/raster_canvas.h"
+#include "figures/figure.h"
+#include "files/point_set.h"
 #include "render/refres.h"
 #include "render_options.h"
 #include "state/errors.h"
@@ -31,19 +31,24 @@ void keepClosedStandardStreamsClosed() {
     }
 }
 
-std::unique_ptr<EditorState> stateFor(const RenderOptions& options) {
+std::unique_ptr<EditorState> stateFor(const PointSet& scene) {
     auto s = std::make_unique<EditorState>();
     ResetState(*s);
-    AppendPoints(*s, options.points);
-    s->CurveType = options.curveType;
-    s->E1 = options.e1;
-    s->E2 = options.e2;
-    s->E3 = options.e3;
-    s->LomCiara = options.polygon;
-    s->Riad = options.markers;
+    AppendPoints(*s, scene.points);
+    s->CurveType = scene.curveType;
+    s->E1 = scene.e1;
+    s->E2 = scene.e2;
+    s->E3 = scene.e3;
+    s->LomCiara = scene.polygon;
+    s->Riad = scene.markers;
     // The fields are read in the user's number format.
     s->DecimalSeparator = std::localeconv()->decimal_point;
     return s;
+}
+
+// A name from the command line, as the system's bytes exactly as given.
+FileName givenName(const std::string& name) {
+    return FileName::fromBytes(QByteArray::fromStdString(name));
 }
 
 void printSamples(const EditorState& s) {
@@ -73,15 +78,17 @@ void report(const std::string& message) {
 int main(int argc, char** argv) {
     keepClosedStandardStreamsClosed();
     RenderOptions options;
+    PointSet scene;
     try {
         options = ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
+        if (options.help || options.version) {
+            std::fputs(options.help ? kRenderUsage : kRenderVersion, stdout);
+            return 0;
+        }
+        scene = RenderScene(options);
     } catch (const UsageError& error) {
         std::fprintf(stderr, "telvor-render: %s\n%s", error.what(), kRenderUsage);
         return 2;
-    }
-    if (options.help || options.version) {
-        std::fputs(options.help ? kRenderUsage : kRenderVersion, stdout);
-        return 0;
     }
 
     // The markers' numbers need Qt's fonts, not a display.
@@ -91,14 +98,17 @@ int main(int argc, char** argv) {
     QGuiApplication app(qtArgc, argv);
 
     InitFpu();
-    std::unique_ptr<EditorState> s = stateFor(options);
+    std::unique_ptr<EditorState> s = stateFor(scene);
     // The table is printed in the C form whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
 
-    RasterCanvas canvas;
+    const FigureFormat format =
+        options.out ? FigureFormatOfName(givenName(*options.out)).value_or(FigureFormat::Bmp)
+                    : FigureFormat::Bmp;
+    const std::unique_ptr<Figure> figure = MakeFigure(format);
     int status = 0;
     try {
-        Refres(*s, canvas, options.samples ? printSamples : ConstructionObserver());
+        Refres(*s, figure->canvas(), options.samples ? printSamples : ConstructionObserver());
     } catch (const TelvorError& error) {
         report(WithFullStop(error.what()));
         status = 1;
@@ -107,15 +117,19 @@ int main(int argc, char** argv) {
         report("telvor-render: cannot write the sample table to standard output");
         status = 1;
     }
-    if (options.out) {
+    const auto write = [&](const auto& writeFile) {
         try {
-            // The name as the system's bytes, exactly as given.
-            SaveBitmap(canvas.image(),
-                       FileName::fromBytes(QByteArray::fromStdString(*options.out)));
+            writeFile();
         } catch (const TelvorError& error) {
             report(WithFullStop(error.what()));
             status = 1;
         }
+    };
+    if (options.out) {
+        write([&] { SaveFigure(*figure, givenName(*options.out)); });
+    }
+    if (options.writePoints) {
+        write([&] { WritePointSet(givenName(*options.writePoints), scene); });
     }
     return status;
 }

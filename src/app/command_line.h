@@ -1,13 +1,20 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace telvor {
 
+// What the command line asks for: to end at once with an exit status, or to open the window,
+// with a point-set file to open in it.
+struct CommandLine {
+    std::optional<int> exitStatus;
+    std::optional<std::string> pointsFile;  // the system's bytes, as given
+};
+
 // Answers the program's command line before any window exists, so that --help and --version
 // need no display: prints the usage or the version, or refuses a wrong argument with the usage
-// on standard error. Gives the exit status when the program ends there, nothing when the window
-// is to open.
-std::optional<int> AnswerCommandLine(int argc, const char* const* argv);
+// on standard error.
+CommandLine AnswerCommandLine(int argc, const char* const* argv);
 
 }  // namespace telvor

@@ -21,8 +21,9 @@ QIcon programIcon() {
 int main(int argc, char** argv) {
     // The floating-point mode comes first, before any library has computed anything.
     telvor::InitFpu();
-    if (const std::optional<int> status = telvor::AnswerCommandLine(argc, argv)) {
-        return *status;
+    const telvor::CommandLine commandLine = telvor::AnswerCommandLine(argc, argv);
+    if (commandLine.exitStatus) {
+        return *commandLine.exitStatus;
     }
     QApplication app(argc, argv);
     // The desktop matches the window to its entry (and the entry's icon) by this id.
@@ -30,5 +31,13 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(programIcon());
     telvor::TTelvor window;
     window.show();
+    if (commandLine.pointsFile) {
+        // Once the program runs, after the Reset of the window's start, which would clear the
+        // points again: an error box then opens over the window.
+        const auto name =
+            telvor::FileName::fromBytes(QByteArray::fromStdString(*commandLine.pointsFile));
+        QMetaObject::invokeMethod(
+            &window, [&window, name] { window.openFile(name); }, Qt::QueuedConnection);
+    }
     return app.exec();
 }

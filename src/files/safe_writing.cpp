@@ -8,8 +8,6 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "state/errors.h"
-
 namespace telvor {
 namespace {
 
@@ -99,8 +97,12 @@ bool writeFile(const QByteArray& path, const QByteArray& contents) {
 
 void WriteFileSafely(const FileName& name, const QByteArray& contents) {
     if (!writeFile(name.bytes(), contents)) {
-        throw TelvorError("Cannot create file " + name.shown());
+        throw CannotCreateFile(name);
     }
+}
+
+TelvorError CannotCreateFile(const FileName& name) {
+    return TelvorError("Cannot create file " + name.shown());
 }
 
 }  // namespace telvor

@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include "files/file_name.h"
+#include "state/errors.h"
 
 namespace telvor {
 
@@ -14,5 +15,8 @@ namespace telvor {
 //   straight into and never replaced.
 // A directory, and any failure, throws TelvorError("Cannot create file NAME").
 void WriteFileSafely(const FileName& name, const QByteArray& contents);
+
+// The one failure of writing a file, for the writers whose contents cannot be made either.
+TelvorError CannotCreateFile(const FileName& name);
 
 }  // namespace telvor

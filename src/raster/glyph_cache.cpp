@@ -6,12 +6,15 @@
 
 namespace telvor {
 
-GlyphCache::GlyphCache() : font_(QStringLiteral("DejaVu Sans")) {
-    // The small sans-serif face of the classic desktop: 11 pixels high at 96 dots per inch.
-    font_.setPixelSize(11);
-    font_.setStyleStrategy(QFont::NoAntialias);
-    font_.setHintingPreference(QFont::PreferFullHinting);
+QFont MarkerFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
 }
+
+GlyphCache::GlyphCache() : font_(MarkerFont()) {}
 
 const TextStamp& GlyphCache::stamp(const std::string& text) {
     const auto found = stamps_.find(text);

@@ -7,6 +7,10 @@
 
 namespace telvor {
 
+// The font of the markers' numbers: the small sans-serif face of the classic desktop, 11 pixels
+// high at 96 dots per inch, without anti-aliasing.
+QFont MarkerFont();
+
 // The pixels of a text in the canvas font: its opaque box and which pixels of it are ink.
 struct TextStamp {
     int width = 0;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "state/numeric.h"
+
 namespace telvor {
 
 struct Color {
@@ -38,6 +40,17 @@ class Canvas {
     virtual void ellipse(int x1, int y1, int x2, int y2) = 0;
     // Black text with its top-left corner at (x, y), on an opaque box of the brush colour.
     virtual void textOut(int x, int y, const std::string& text) = 0;
+
+    // The curve's vertices: the pixel that the redraw rounded a sample to, and the sample
+    // itself, for a canvas that draws finer than pixels. A pixel canvas takes the pixel.
+    virtual void curveMoveTo(std::int64_t x, std::int64_t y, Extended /*sampleX*/,
+                             Extended /*sampleY*/) {
+        moveTo(x, y);
+    }
+    virtual void curveLineTo(std::int64_t x, std::int64_t y, Extended /*sampleX*/,
+                             Extended /*sampleY*/) {
+        lineTo(x, y);
+    }
 };
 
 }  // namespace telvor

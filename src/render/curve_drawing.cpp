@@ -15,9 +15,9 @@ void DrawCurve(const EditorState& s, Canvas& canvas) {
             const std::int64_t x = RoundSample(s.SampleX[t][k]);
             const std::int64_t y = RoundSample(s.SampleY[t][k]);
             if (t == 0) {
-                canvas.moveTo(x, y);
+                canvas.curveMoveTo(x, y, s.SampleX[t][k], s.SampleY[t][k]);
             } else {
-                canvas.lineTo(x, y);
+                canvas.curveLineTo(x, y, s.SampleX[t][k], s.SampleY[t][k]);
             }
         }
     }

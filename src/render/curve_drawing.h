@@ -6,8 +6,9 @@
 namespace telvor {
 
 // Draws columns 0..SegmentCount-1 of the sample table as blue polylines, each sample rounded to
-// the nearest pixel. A sample that cannot be rounded throws TelvorError("Invalid floating point
-// operation") and ends the drawing there; what was drawn before stays.
+// the nearest pixel and handed to the canvas with its pixel. A sample that cannot be rounded throws
+// TelvorError("Invalid floating point operation") and ends the drawing there; what was drawn before
+// stays.
 void DrawCurve(const EditorState& s, Canvas& canvas);
 
 }  // namespace telvor

@@ -25,6 +25,22 @@ void AppendPoints(EditorState& s, const std::vector<TPoint>& points) {
     }
 }
 
+std::vector<TPoint> ControlPoints(const EditorState& s) {
+    std::vector<TPoint> points;
+    for (int i = 0; i <= s.LastIndex; ++i) {
+        points.push_back(s.Points[i]);
+    }
+    return points;
+}
+
+void ReplacePoints(EditorState& s, const std::vector<TPoint>& points) {
+    if (points.size() > static_cast<std::size_t>(kMaxPoints)) {
+        throw std::length_error("more than 41 points");
+    }
+    s.LastIndex = -1;
+    AppendPoints(s, points);
+}
+
 double ReadReal(EditorState& s, const std::string& fieldText) {
     s.ParamValue.assignText(fieldText);
     return s.ParamValue.asReal(s.DecimalSeparator);

@@ -59,6 +59,11 @@ inline int PointCount(const EditorState& s) {
 // click. Throws std::length_error, adding none, when they would make more than 41.
 void AppendPoints(EditorState& s, const std::vector<TPoint>& points);
 
+// The control points 0..LastIndex, in their order.
+std::vector<TPoint> ControlPoints(const EditorState& s);
+// Makes `points` the control points, as AppendPoints would on an empty list.
+void ReplacePoints(EditorState& s, const std::vector<TPoint>& points);
+
 // Reads a parameter field's text through ParamValue, as a real or as an integer.
 double ReadReal(EditorState& s, const std::string& fieldText);
 std::int32_t ReadInteger(EditorState& s, const std::string& fieldText);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QUndoStack>
 #include <exception>
 
 #include "state/errors.h"
@@ -20,7 +21,9 @@ namespace telvor {
 TTelvor::TTelvor(ModalRunner runModal, QWidget* parent)
     : QMainWindow(parent), runModal_(std::move(runModal)) {
     state_.DecimalSeparator = QLocale().decimalPoint().toStdString();
+    history_ = new QUndoStack(this);
     createControls();
+    setAcceptDrops(true);
     connectHandlers();
     runHandler(Trigger::Program, [this] { ResetClick(); });
 }
@@ -72,12 +75,31 @@ void TTelvor::connectHandlers() {
     // Toggled, not clicked: Reset's changes of these two boxes redraw as well.
     bind(LomCiara, &QCheckBox::toggled, &TTelvor::Refres);
     bind(Riad, &QCheckBox::toggled, &TTelvor::Refres);
-    bind(Res, &QPushButton::clicked, &TTelvor::ResetClick);
+    // The user's Reset is a step of the history; the program's at start is none.
+    const auto bindStep = [this](auto* sender, auto signal, void (TTelvor::*handler)()) {
+        connect(sender, signal, this, [this, handler] {
+            runHandler(Trigger::User, [&] {
+                const WindowRecord before = recordWindow();
+                (this->*handler)();
+                recordStep(before);
+            });
+        });
+    };
+    bindStep(Res, &QPushButton::clicked, &TTelvor::ResetClick);
     bind(Exit2, &QPushButton::clicked, &TTelvor::ExitClick);
-    bind(Reset1, &QAction::triggered, &TTelvor::ResetClick);
+    bindStep(Reset1, &QAction::triggered, &TTelvor::ResetClick);
+    bind(OpenPoints1, &QAction::triggered, &TTelvor::openPoints);
+    bind(SavePoints1, &QAction::triggered, &TTelvor::savePoints);
+    bind(Undo1, &QAction::triggered, &TTelvor::undoStep);
+    bind(Redo1, &QAction::triggered, &TTelvor::redoStep);
     bind(SavePicture1, &QAction::triggered, &TTelvor::Save);
+    bind(ExportPicture1, &QAction::triggered, &TTelvor::exportPicture);
     bind(Exit1, &QAction::triggered, &TTelvor::ExitClick);
     bind(About1, &QAction::triggered, &TTelvor::aboutclick);
+}
+
+void TTelvor::openFile(const FileName& name) {
+    runHandler(Trigger::User, [&] { openPointsFrom(name); });
 }
 
 void TTelvor::runHandler(Trigger trigger, const std::function<void()>& handler) {
@@ -92,6 +114,7 @@ void TTelvor::runHandler(Trigger trigger, const std::function<void()>& handler) 
     } catch (const std::exception& error) {
         report(outermost, error.what());
     }
+    updateHistoryActions();
 }
 
 void TTelvor::noteStart(Trigger trigger) {

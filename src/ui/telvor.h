@@ -6,8 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "files/file_name.h"
+#include "files/point_set.h"
 #include "raster/raster_canvas.h"
 #include "state/editor_state.h"
+#include "ui/edit_history.h"
 #include "ui/modal_runner.h"
 
 class QAbstractButton;
@@ -19,6 +22,7 @@ class QFocusEvent;
 class QLineEdit;
 class QMouseEvent;
 class QPushButton;
+class QUndoStack;
 
 namespace telvor {
 
@@ -55,6 +59,17 @@ class TTelvor : public QMainWindow {
     void BetaClick();
     void BsplineClick();
     void CiastBKClick();
+
+    // Keeping the work: point sets in files, figures, the history of steps.
+    void openPoints();
+    void openPointsFrom(const FileName& name);
+    void savePoints();
+    void exportPicture();
+    void undoStep();
+    void redoStep();
+    // Opens a point-set file as a handler of its own: the file of the command line, or one
+    // dropped on the window.
+    void openFile(const FileName& name);
 
   protected:
     bool event(QEvent* event) override;
@@ -94,6 +109,20 @@ class TTelvor : public QMainWindow {
     void chooseCurve(int curveType);
     void releaseCurveButtons();
 
+    // The history: what a step changed, recorded once the handler has made it.
+    std::vector<TPoint> settledPoints() const;
+    WindowRecord recordWindow() const;
+    void recordStep(const WindowRecord& before);
+    void recordClick(const std::vector<TPoint>& before, bool wasDragging);
+    void restore(const WindowRecord& record);
+    void applySettings(const WindowSettings& settings);
+    void takeBackDrag();
+    void updateHistoryActions();
+
+    PointSet pointSet() const;
+    WindowRecord recordOf(const PointSet& set) const;
+    bool takePointSetDrop(QEvent* event);
+
     ModalRunner runModal_;
     EditorState state_;
     RasterCanvas canvas_;
@@ -105,6 +134,9 @@ class TTelvor : public QMainWindow {
     std::optional<std::string> lastMessage_;
     // The control that had the focus when the window last lost the activation.
     const QWidget* focusAtDeactivation_ = nullptr;
+    QUndoStack* history_ = nullptr;
+    // The points when the drag in progress began: the drag's step starts from them.
+    std::vector<TPoint> pointsBeforeDrag_;
 
     ImageView* Image = nullptr;
     QButtonGroup* curveGroup_ = nullptr;
@@ -126,7 +158,12 @@ class TTelvor : public QMainWindow {
     QPushButton* Res = nullptr;
     QPushButton* Exit2 = nullptr;
     QAction* Reset1 = nullptr;
+    QAction* OpenPoints1 = nullptr;
+    QAction* SavePoints1 = nullptr;
+    QAction* Undo1 = nullptr;
+    QAction* Redo1 = nullptr;
     QAction* SavePicture1 = nullptr;
+    QAction* ExportPicture1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* About1 = nullptr;
 };

@@ -45,6 +45,9 @@ void TTelvor::resetAtStart() {
 }
 
 bool TTelvor::event(QEvent* event) {
+    if (takePointSetDrop(event)) {
+        return true;
+    }
     if (event->type() == QEvent::WindowActivate) {
         resetAtStart();
     } else if (event->type() == QEvent::WindowDeactivate) {
@@ -60,6 +63,9 @@ bool TTelvor::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const bool isField = watched == E1 || watched == E2 || watched == E3;
+    if (isField && takePointSetDrop(event)) {
+        return true;
+    }
     if (isField && event->type() == QEvent::FocusIn &&
         userMovedFocusInto(static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(event))) {
         runHandler(Trigger::User, [this] { Refres(); });

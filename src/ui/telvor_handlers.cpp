@@ -6,7 +6,7 @@
 #include <QMessageBox>
 
 #include "curves/curve_catalog.h"
-#include "raster/bmp.h"
+#include "figures/bitmap.h"
 #include "render/refres.h"
 #include "state/point_editing.h"
 #include "ui/image_view.h"
@@ -28,6 +28,8 @@ void TTelvor::Refres() {
 }
 
 void TTelvor::clickdown(Qt::MouseButton button, TPoint at) {
+    const std::vector<TPoint> before = ControlPoints(state_);
+    const bool wasDragging = IsDragging(state_);
     if (button == Qt::LeftButton) {
         if (Vymazanie->isChecked()) {
             DeleteNearest(state_, at);
@@ -41,6 +43,7 @@ void TTelvor::clickdown(Qt::MouseButton button, TPoint at) {
         PutDown(state_);
         setCursor(Qt::CrossCursor);
     }
+    recordClick(before, wasDragging);
     Refres();
 }
 

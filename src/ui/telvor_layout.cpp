@@ -180,13 +180,24 @@ void TTelvor::createMenu() {
     file->setObjectName(QStringLiteral("Subor1"));
     // A menu opens as a window of its own, which takes no font from the window.
     file->setFont(menuBar()->font());
-    Reset1 = file->addAction(QStringLiteral("Reset"));
-    Reset1->setObjectName(QStringLiteral("Reset1"));
+    const auto entry = [file](const char* caption, const char* name, const char* shortcuts = "") {
+        QAction* action = file->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(shortcuts)));
+        return action;
+    };
+    Reset1 = entry("Reset", "Reset1");
     Reset1->setVisible(false);
-    SavePicture1 = file->addAction(QStringLiteral("Uloz obrazok"));
-    SavePicture1->setObjectName(QStringLiteral("SavePicture1"));
-    Exit1 = file->addAction(QStringLiteral("Exit"));
-    Exit1->setObjectName(QStringLiteral("Exit1"));
+    OpenPoints1 = entry("Otvor body...", "OpenPoints1", "Ctrl+O");
+    SavePoints1 = entry("Uloz body...", "SavePoints1", "Ctrl+S");
+    file->addSeparator();
+    Undo1 = entry("Spat", "Undo1", "Ctrl+Z");
+    Redo1 = entry("Znova", "Redo1", "Ctrl+Shift+Z; Ctrl+Y");
+    file->addSeparator();
+    SavePicture1 = entry("Uloz obrazok", "SavePicture1");
+    ExportPicture1 = entry("Exportuj obrazok...", "ExportPicture1");
+    file->addSeparator();
+    Exit1 = entry("Exit", "Exit1");
     About1 = menuBar()->addAction(QStringLiteral("O programe"));
     About1->setObjectName(QStringLiteral("About1"));
 }

@@ -91,9 +91,10 @@ for sample in lecture.tvr by-content compact; do
     [ "$(type_of "$work/$sample")" = application/x-telvor-points ] || fail "$sample is not a point set"
 done
 [ "$(type_of "$work/other.json")" != application/x-telvor-points ] || fail "any JSON is a point set"
-opener=$(desktop gio mime application/x-telvor-points 2>&1)
-grep -q "^Default application.*: $id.desktop$" <<<"$opener" ||
-    fail "the desktop entry does not open point sets: $opener"
+# Read whole first: grep -q stops reading at the match, and gio, still writing, dies of SIGPIPE.
+handlers=$(desktop gio mime application/x-telvor-points)
+grep -q "^Default application.*: $id.desktop$" <<<"$handlers" ||
+    fail "the desktop entry does not open point sets"
 
 echo "== manual pages"
 for program in telvor telvor-render; do

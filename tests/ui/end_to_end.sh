@@ -2,7 +2,8 @@
 # Starts the built program on a virtual X display without a window manager and uses it as a
 # user would, with real X events: the very first click on the drawing area, a curve, a field
 # entered after a box, leaving the drawing area by every route, an unreadable field under the
-# live preview. Every picture is compared pixel for pixel with telvor-render's.
+# live preview, undo and redo with the keys, and a point set given on the command line. Every
+# picture is compared pixel for pixel with telvor-render's.
 # Usage: end_to_end.sh TELVOR SCREEN_PROBE TELVOR_RENDER
 set -u
 telvor=$1
@@ -66,6 +67,7 @@ press() { timeout 10 xdotool key "$@"; }
 type_text() { timeout 10 xdotool key ctrl+a && timeout 10 xdotool type "$1"; }
 # The centres of some controls, in the client area.
 lagrange=(740 20)
+reset_button=(488 512)
 newton=(740 52)
 kardinal=(740 148)
 beta=(740 180)
@@ -185,5 +187,48 @@ eventually boxes_open 0 || fail "the error box did not close"
 press Tab
 eventually boxes_open 1 || fail "Tab into E2 after an error box did not redraw"
 press Return
+eventually boxes_open 0 || fail "the error box did not close"
+
+# Undo and redo with the keys. Reset first; its button then has the focus, so that the keys
+# reach the window and not a field's own undo.
+click_client "${reset_button[@]}"
+eventually all_white || fail "Reset did not clear the area"
+for point in "${points[@]}"; do
+    click_area "${point%,*}" "${point#*,}"
+done
+shows "${points[@]}" || fail "three points after Reset differ from telvor-render's"
+press ctrl+z
+shows "${points[@]:0:2}" || fail "Ctrl+Z did not take the third point back"
+press ctrl+z
+shows "${points[0]}" || fail "a second Ctrl+Z did not take the second point back"
+press ctrl+y
+shows "${points[@]:0:2}" || fail "Ctrl+Y did not bring the second point back"
+click_area 320 100 3
+move_area 360 180
+click_area 360 180 3
+shows 120,300 360,180 || fail "the dragged point is not where it was put down"
+press ctrl+z
+shows "${points[@]:0:2}" || fail "Ctrl+Z did not put the dragged point back at its old place"
+click_area 520 350
+click_client "${lagrange[@]}"
+shows --curve lagrange "${points[@]}" || fail "the Lagrange curve differs before Reset"
+click_client "${reset_button[@]}"
+eventually all_white || fail "Reset did not clear the area"
+press ctrl+z
+shows --curve lagrange "${points[@]}" || fail "Ctrl+Z after Reset: points, curve not back"
+
+# A point set given on the command line opens in the window as it starts.
+lecture=$work/lecture.tvr
+"$render" --curve beta --e1 2 --polygon --write-points "$lecture" 100,300 300,100 500,250 600,60
+kill "$pid"
+wait "$pid" 2>/dev/null
+"$telvor" "$lecture" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Telvor2000$' | head -n 1)
+[ -n "$window" ] || fail "telvor FILE: no window captioned Telvor2000"
+eventually "$probe" area || fail "telvor FILE: no drawing area on the screen"
+read -r ax ay <<<"$("$probe" area)"
+shows --points "$lecture" || fail "telvor FILE does not show the file's picture"
 echo "first click kept, pictures equal to telvor-render's, fields entered after boxes redrawn," \
-    "every route off the area taken, one error box for the moves"
+    "every route off the area taken, one error box for the moves, undo and redo with the keys," \
+    "telvor FILE shows the file"

@@ -116,7 +116,7 @@ class WindowHarness {
     }
 
     std::vector<ShownBox> boxes;
-    // Answers the save dialog; the default cancels it.
+    // Answers the file dialogs (saving, opening, exporting); the default cancels them.
     std::function<int(QFileDialog&)> answerSave = [](QFileDialog&) { return QDialog::Rejected; };
     // Runs a box for real when set, for the tests of what happens around a modal loop.
     std::function<int(QDialog&)> runForReal;

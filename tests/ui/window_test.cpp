@@ -169,11 +169,20 @@ class WindowTest : public QObject {
         QCOMPARE(bar.size(), 2);
         QCOMPARE(bar[0]->text(), QString("Subor"));
         QCOMPARE(bar[1]->text(), QString("O programe"));
+        const QStringList designed{"Reset (hidden)", "Uloz obrazok", "Exit"};
         QStringList entries;
+        QStringList added;
         for (const QAction* entry : bar[0]->menu()->actions()) {
-            entries << entry->text() + (entry->isVisible() ? "" : " (hidden)");
+            const QString shown = entry->text() + (entry->isVisible() ? "" : " (hidden)");
+            if (designed.contains(shown)) {
+                entries << shown;
+            } else if (!entry->isSeparator()) {
+                added << shown + " " + entry->shortcut().toString();
+            }
         }
-        QCOMPARE(entries, (QStringList{"Reset (hidden)", "Uloz obrazok", "Exit"}));
+        QCOMPARE(entries, designed);
+        QCOMPARE(added, (QStringList{"Otvor body... Ctrl+O", "Uloz body... Ctrl+S", "Spat Ctrl+Z",
+                                     "Znova Ctrl+Shift+Z", "Exportuj obrazok... "}));
     }
 
     void resetClearsPointsButtonsBoxesAndFields_data() {

@@ -1,4 +1,4 @@
-#include "raster/bmp.h"
+#include "figures/bitmap.h"
 
 #include <gtest/gtest.h>
 #include <QCryptographicHash>

@@ -1,5 +1,6 @@
 // The command lines of both programs: --help and --version are answered without a display,
-// and a wrong argument is refused with the usage.
+// and a wrong argument is refused with the usage. (A file for telvor opens the window: the
+// end-to-end test opens one.)
 
 #include <gtest/gtest.h>
 
@@ -60,12 +61,18 @@ INSTANTIATE_TEST_SUITE_P(
                         2,
                         "",
                         "telvor: unknown argument '--fast'\nusage: telvor ["},
-        CommandLineCase{"telvor file argument",
+        CommandLineCase{"telvor two files",
                         TELVOR_PATH,
-                        {"points.tvr"},
+                        {"points.tvr", "more.tvr"},
                         2,
                         "",
-                        "telvor: unknown argument 'points.tvr'\nusage: telvor ["},
+                        "telvor: more than one file: 'more.tvr'\nusage: telvor ["},
+        CommandLineCase{"telvor help after a file",
+                        TELVOR_PATH,
+                        {"points.tvr", "--help"},
+                        0,
+                        "usage: telvor [",
+                        ""},
         CommandLineCase{
             "render help", TELVOR_RENDER_PATH, {"--help"}, 0, "usage: telvor-render [", ""},
         CommandLineCase{"render version",

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "raster/bmp.h"
+#include "figures/bitmap.h"
 #include "raster/raster_canvas.h"
 #include "state/errors.h"
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "state/editor_state.h"
@@ -21,6 +23,14 @@ inline std::unique_ptr<EditorState> MakeState(const std::vector<TPoint>& points,
     AppendPoints(*s, points);
     s->CurveType = curveType;
     return s;
+}
+
+// A row's description as the name of a parameterised test: letters and digits only.
+inline std::string RowName(std::string description) {
+    for (char& c : description) {
+        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+    return description;
 }
 
 inline bool SameBits(long double a, long double b) {

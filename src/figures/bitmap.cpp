@@ -1,13 +1,13 @@
-#include "raster/bmp.h"
+#include "figures/bitmap.h"
 
 #include <QBuffer>
 
 #include "files/safe_writing.h"
-#include "state/errors.h"
 
 namespace telvor {
+namespace {
 
-QByteArray EncodeBmp24(const QImage& image) {
+QByteArray encode(const QImage& image, const char* format) {
     // Qt stores a 32-bit image without alpha in 24 bits per pixel. The resolution is fixed, not
     // the screen's: the same picture gives the same file on every screen.
     constexpr int kPixelsPerMetre = 3780;
@@ -16,16 +16,26 @@ QByteArray EncodeBmp24(const QImage& image) {
     picture.setDotsPerMeterY(kPixelsPerMetre);
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "BMP")) {
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, format)) {
         return {};
     }
     return bytes;
 }
 
+}  // namespace
+
+QByteArray EncodeBmp24(const QImage& image) {
+    return encode(image, "BMP");
+}
+
+QByteArray EncodePng(const QImage& image) {
+    return encode(image, "PNG");
+}
+
 void SaveBitmap(const QImage& image, const FileName& name) {
     const QByteArray bytes = EncodeBmp24(image);
     if (bytes.isEmpty()) {
-        throw TelvorError("Cannot create file " + name.shown());
+        throw CannotCreateFile(name);
     }
     WriteFileSafely(name, bytes);
 }

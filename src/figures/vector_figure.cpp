@@ -1,0 +1,58 @@
+#include "figures/vector_figure.h"
+
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include "state/editor_state.h"
+
+namespace telvor {
+namespace {
+
+constexpr const char* kTitle = "Telvor2000";
+
+std::unique_ptr<QPaintDevice> svgDocument(QIODevice& output) {
+    auto svg = std::make_unique<QSvgGenerator>();
+    svg->setOutputDevice(&output);
+    svg->setTitle(QString::fromLatin1(kTitle));
+    // At CSS pixels per inch, one unit is one pixel of the drawing area.
+    svg->setResolution(96);
+    svg->setSize(QSize(kDrawingWidth, kDrawingHeight));
+    svg->setViewBox(QRect(0, 0, kDrawingWidth, kDrawingHeight));
+    return svg;
+}
+
+std::unique_ptr<QPaintDevice> pdfDocument(QIODevice& output) {
+    auto pdf = std::make_unique<QPdfWriter>(&output);
+    pdf->setTitle(QString::fromLatin1(kTitle));
+    pdf->setCreator(QString::fromLatin1(kTitle));
+    // One page of the area's size, one unit a point.
+    pdf->setResolution(72);
+    pdf->setPageSize(QPageSize(QSizeF(kDrawingWidth, kDrawingHeight), QPageSize::Point));
+    pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
+    return pdf;
+}
+
+}  // namespace
+
+VectorFigure::VectorFigure(FigureFormat format) : buffer_(&contents_) {
+    buffer_.open(QIODevice::WriteOnly);
+    document_ = format == FigureFormat::Pdf ? pdfDocument(buffer_) : svgDocument(buffer_);
+    painter_.begin(document_.get());
+    canvas_ = std::make_unique<VectorCanvas>(painter_);
+}
+
+VectorFigure::~VectorFigure() {
+    if (painter_.isActive()) {
+        painter_.end();
+    }
+}
+
+QByteArray VectorFigure::finish() {
+    canvas_->finish();
+    if (!painter_.end()) {
+        return {};
+    }
+    return contents_;
+}
+
+}  // namespace telvor

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <string>
+#include <vector>
+
+#include "curves/curve_catalog.h"
+#include "files/file_name.h"
+#include "state/editor_state.h"
+
+namespace telvor {
+
+// The largest point-set file that is read: far more than 41 points need.
+inline constexpr qsizetype kMaxPointSetBytes = 1024 * 1024;
+
+// What a point-set file (.tvr) keeps of the work: the control points in placement order, the
+// curve, the texts of the three fields as they stand, and the two display boxes. What a file
+// leaves out takes its value after Reset.
+struct PointSet {
+    std::vector<TPoint> points;
+    int curveType = kNoCurve;
+    std::string e1 = kResetE1;
+    std::string e2 = kResetE2;
+    std::string e3 = kResetE3;
+    bool polygon = false;  // the box "Lomena ciara"
+    bool markers = true;   // the box "Riadiace body"
+};
+
+bool operator==(const PointSet& a, const PointSet& b);
+
+// Reads and checks a whole point-set file before anything is taken from it. A file that cannot
+// be read, is larger than kMaxPointSetBytes or holds anything but a valid point set throws
+// TelvorError("Cannot read points from NAME: REASON"), with the first fault as the reason.
+PointSet ReadPointSet(const FileName& name);
+// The same from standard input, which the messages name "standard input".
+PointSet ReadPointSetFromStandardInput();
+// The same from a file's contents, named `shownName` in messages.
+PointSet ParsePointSet(const QByteArray& contents, const std::string& shownName);
+
+// The file's contents: UTF-8 JSON with "format" as the first key (the desktop recognises a point
+// set by it), the keys in a fixed order, indented by two spaces, one point per line.
+QByteArray EncodePointSet(const PointSet& set);
+// Writes the point set through WriteFileSafely. A field text that is no UTF-8 text cannot be
+// kept in the file and throws TelvorError("Cannot write points to NAME: REASON").
+void WritePointSet(const FileName& name, const PointSet& set);
+
+}  // namespace telvor

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QUndoCommand>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "state/point.h"
+
+class QAbstractButton;
+
+namespace telvor {
+
+// What Reset and opening a point set change besides the points.
+struct WindowSettings {
+    int curveType = 0;
+    QAbstractButton* downButton = nullptr;  // the curve button that is down, if any
+    bool lomCiara = false;
+    bool riad = false;
+    bool vymazanie = false;
+    bool vykr = false;
+    QString e1;
+    QString e2;
+    QString e3;
+};
+
+bool operator==(const WindowSettings& a, const WindowSettings& b);
+
+// The window as a step found or left it: the control points, and for the steps that change
+// more (Reset, open) the settings too.
+struct WindowRecord {
+    std::vector<TPoint> points;
+    std::optional<WindowSettings> settings;
+};
+
+bool operator==(const WindowRecord& a, const WindowRecord& b);
+inline bool operator!=(const WindowRecord& a, const WindowRecord& b) {
+    return !(a == b);
+}
+
+// One step of the user's work, put on the history once the handler has made it. Undo puts the
+// window back as it was before, redo as it was after; restoring sets the state and the controls
+// and draws nothing, so that the window redraws once, as any handler does.
+class EditStep : public QUndoCommand {
+  public:
+    using Restore = std::function<void(const WindowRecord&)>;
+
+    EditStep(Restore restore, WindowRecord before, WindowRecord after);
+
+    void undo() override;
+    void redo() override;
+
+  private:
+    Restore restore_;
+    WindowRecord before_;
+    WindowRecord after_;
+    bool made_ = true;  // the handler has made the step when the history first redoes it
+};
+
+}  // namespace telvor
