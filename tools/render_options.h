@@ -17,6 +17,7 @@ struct RenderOptions {
     bool polygon = false;
     bool markers = true;
     bool samples = false;
+    ViewSettings views;
     std::optional<std::string> out;
     std::vector<TPoint> points;
     // --help or --version: answered instead of drawing; what follows them is not read.

@@ -41,6 +41,7 @@ std::unique_ptr<EditorState> stateFor(const RenderOptions& options) {
     s->E3 = options.e3;
     s->LomCiara = options.polygon;
     s->Riad = options.markers;
+    s->Views = options.views;
     // The fields are read in the user's number format.
     s->DecimalSeparator = std::localeconv()->decimal_point;
     return s;

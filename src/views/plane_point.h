@@ -1,0 +1,35 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "state/numeric.h"
+#include "state/point.h"
+
+namespace telvor {
+
+// A point that a construction computes on its way to a sample, in extended precision.
+struct PlanePoint {
+    Extended x = 0;
+    Extended y = 0;
+};
+
+inline PlanePoint ToPlane(TPoint p) {
+    return {static_cast<Extended>(p.X), static_cast<Extended>(p.Y)};
+}
+
+using Polyline = std::vector<PlanePoint>;
+
+// Where t lies in the sample table: its piece (column) and the row within that piece.
+struct PieceRow {
+    int column = 0;
+    int row = 0;
+};
+
+// t in hundredths along `pieces` pieces, one unit per piece; outside them, the nearest end.
+inline PieceRow LocateT(int hundredths, int pieces) {
+    const int column = std::clamp(hundredths / 100, 0, pieces - 1);
+    return {column, std::clamp(hundredths - 100 * column, 0, 100)};
+}
+
+}  // namespace telvor
