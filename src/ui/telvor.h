@@ -23,6 +23,7 @@ class QPushButton;
 namespace telvor {
 
 class ImageView;
+class TeachingViewsWindow;
 
 // The main window. Its methods are the handlers of its controls; each changes the editor state
 // and ends in one redraw of the canvas, which the drawing area then shows. Every handler runs
@@ -55,6 +56,8 @@ class TTelvor : public QMainWindow {
     void BetaClick();
     void BsplineClick();
     void CiastBKClick();
+    // "Zobrazenie" -> "Ucebne pohlady...": opens the tool window of the teaching views.
+    void PohladyClick();
 
   protected:
     bool event(QEvent* event) override;
@@ -78,6 +81,7 @@ class TTelvor : public QMainWindow {
     void createButtonsAndLabels();
     void createBevels();
     void createMenu();
+    void createViewsMenu();
     void arrangeTabOrder();
     void boundSizeByScreens();
     void connectHandlers();
@@ -93,6 +97,13 @@ class TTelvor : public QMainWindow {
 
     void chooseCurve(int curveType);
     void releaseCurveButtons();
+
+    // The teaching views: the tool window's choices go into the state and redraw.
+    void createViewsWindow();
+    void placeViewsWindow();
+    void takeViews();
+    void slideField(int field, const QString& text);
+    void showPiecesInViews();
 
     ModalRunner runModal_;
     EditorState state_;
@@ -129,6 +140,8 @@ class TTelvor : public QMainWindow {
     QAction* SavePicture1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* About1 = nullptr;
+    QAction* UcebnePohlady1 = nullptr;
+    TeachingViewsWindow* viewsWindow_ = nullptr;
 };
 
 }  // namespace telvor

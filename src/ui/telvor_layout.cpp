@@ -57,6 +57,7 @@ void TTelvor::createControls() {
     createButtonsAndLabels();
     createBevels();
     createMenu();
+    createViewsMenu();
     arrangeTabOrder();
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     boundSizeByScreens();

@@ -166,11 +166,17 @@ class WindowTest : public QObject {
     void menuHasItsEntriesAndAHiddenReset() {
         WindowHarness h;
         const QList<QAction*> bar = h.w().menuBar()->actions();
-        QCOMPARE(bar.size(), 2);
-        QCOMPARE(bar[0]->text(), QString("Subor"));
-        QCOMPARE(bar[1]->text(), QString("O programe"));
+        QStringList titles;
+        for (const QAction* entry : bar) {
+            titles << entry->text();
+        }
+        // The design's two in order, the teaching views' menu between them.
+        const auto file = titles.indexOf("Subor");
+        const auto views = titles.indexOf("Zobrazenie");
+        const auto about = titles.indexOf("O programe");
+        QVERIFY2(file >= 0 && views > file && about > views, qPrintable(titles.join(", ")));
         QStringList entries;
-        for (const QAction* entry : bar[0]->menu()->actions()) {
+        for (const QAction* entry : bar[file]->menu()->actions()) {
             entries << entry->text() + (entry->isVisible() ? "" : " (hidden)");
         }
         QCOMPARE(entries, (QStringList{"Reset (hidden)", "Uloz obrazok", "Exit"}));

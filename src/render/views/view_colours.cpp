@@ -27,8 +27,8 @@ Color ComparedColour(int curveType) {
 }
 
 Color LevelColour(int level, int levels) {
-    constexpr Color kNear{90, 185, 120};
-    constexpr Color kFar{240, 150, 80};
+    constexpr Color kNear{140, 200, 155};
+    constexpr Color kFar{240, 170, 110};
     const int steps = levels > 1 ? levels - 1 : 1;
     return {between(kNear.r, kFar.r, level, steps), between(kNear.g, kFar.g, level, steps),
             between(kNear.b, kFar.b, level, steps)};
