@@ -36,8 +36,7 @@ QSlider* horizontalSlider(QWidget* parent, const char* name, int maximum) {
 
 // Numbers as the user writes them: the locale's decimal separator, no digit grouping, no
 // trailing zeros.
-QString localNumber(double value) {
-    QLocale locale;
+QString localNumber(QLocale locale, double value) {
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(value, 'f', QLocale::FloatingPointShortest);
 }
@@ -47,14 +46,15 @@ QString localNumber(double value) {
 TeachingViewsWindow::TeachingViewsWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("UcebnePohlady"));
     setWindowTitle(QStringLiteral("Ucebne pohlady"));
-    // The main window's font, as every window of the program has it.
+    // The main window's font and number format, as every window of the program has them.
     setAttribute(Qt::WA_WindowPropagation);
     auto* layout = new QVBoxLayout(this);
     createCompare();
     createConstruction();
     createParameters();
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* close = buttons->addButton(QStringLiteral("Zavriet"), QDialogButtonBox::RejectRole);
+    QPushButton* close =
+        buttons->addButton(QStringLiteral("Zavriet"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("Zavriet"));
     close->setToolTip(QStringLiteral("Zavrie okno a vypne vsetky pohlady"));
     // Enter on a slider or a box is no request to close.
@@ -168,11 +168,11 @@ ViewSettings TeachingViewsWindow::views() const {
 
 QString TeachingViewsWindow::fieldText(Field field) const {
     const ParameterSlider& p = parameters_[static_cast<std::size_t>(field)];
-    return localNumber(static_cast<double>(p.slider->value()) / p.stepsPerUnit);
+    return localNumber(locale(), static_cast<double>(p.slider->value()) / p.stepsPerUnit);
 }
 
 void TeachingViewsWindow::showFieldTexts(const std::array<QString, 3>& texts) {
-    const std::string separator = QLocale().decimalPoint().toStdString();
+    const std::string separator = locale().decimalPoint().toStdString();
     for (int field = AlfaBeta1; field <= Stupen; ++field) {
         const ParameterSlider& p = parameters_[static_cast<std::size_t>(field)];
         const std::optional<double> value =
@@ -194,7 +194,7 @@ void TeachingViewsWindow::showPieces(int pieces) {
 
 void TeachingViewsWindow::showT() {
     const int hundredths = t_->value();
-    QString text = QStringLiteral("t = ") + localNumber(hundredths / 100.0);
+    QString text = QStringLiteral("t = ") + localNumber(locale(), hundredths / 100.0);
     if (t_->maximum() > 100) {
         const int piece = std::min(hundredths / 100, t_->maximum() / 100 - 1);
         text += QStringLiteral(" (usek %1, riadok %2)").arg(piece).arg(hundredths - 100 * piece);
