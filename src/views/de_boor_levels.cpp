@@ -28,7 +28,7 @@ Extended interpolate(double alpha, Extended left, Extended right) {
 // level r - 1 with alpha := (t - t_j) / (t_{j+p-r+1} - t_j), rounded to double. With integer
 // knots the divisor is p - r + 1 >= 1.
 std::vector<Polyline> DeBoorLevels(const EditorState& s, int p, int column, int row) {
-    const int k = KnotSpanStart(column);
+    const int k = column + 1;
     const double t = static_cast<double>(((knot(k + 1) - knot(k)) * row) / 100.0L + knot(k));
     std::vector<Polyline> levels(1);
     for (int j = k - p; j <= k; ++j) {

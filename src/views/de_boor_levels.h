@@ -12,9 +12,4 @@ namespace telvor {
 // and the single point of level p is the sample, bit for bit as the construction computes it.
 std::vector<Polyline> DeBoorLevels(const EditorState& s, int p, int column, int row);
 
-// The first knot of the span of piece `column`.
-inline int KnotSpanStart(int column) {
-    return column + 1;
-}
-
 }  // namespace telvor

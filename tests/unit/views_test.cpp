@@ -20,6 +20,7 @@
 #include "views/hermite_at.h"
 #include "views/interpolation_terms.h"
 #include "views/joined_polygon.h"
+#include "views/t_position.h"
 
 namespace telvor {
 namespace {

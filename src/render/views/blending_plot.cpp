@@ -9,7 +9,7 @@
 #include "render/views/view_colours.h"
 #include "render/views/view_lines.h"
 #include "views/blending_functions.h"
-#include "views/plane_point.h"
+#include "views/t_position.h"
 
 namespace telvor {
 namespace {
