@@ -21,7 +21,7 @@ Color ComparedColour(int curveType) {
         {86, 180, 233},   // Kardinal spline: sky blue
         {0, 114, 178},    // Beta spline: blue
         {120, 120, 120},  // B-spline: grey
-        {205, 185, 0},    // Ciastkova BK: yellow, darkened to stand out on white
+        {136, 34, 85},    // Ciastkova BK: Tol's wine; Okabe and Ito's yellow is lost on white
     }};
     return kColours[static_cast<std::size_t>(curveType - 1)];
 }
