@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -69,41 +70,49 @@ FieldTexts degree(std::mt19937& rng, int) {
     return {kResetE1, kResetE2, std::to_string(std::uniform_int_distribution<int>(0, 40)(rng))};
 }
 
+PlanePoint lagrangeAt(const EditorState& s, int, int row) {
+    return LagrangeTermsAt(s, row).point;
+}
+
+PlanePoint newtonAt(const EditorState& s, int, int row) {
+    return NewtonTermsAt(s, row).point;
+}
+
+PlanePoint bezierAt(const EditorState& s, int, int row) {
+    return BezierLevels(s, row).back().front();
+}
+
+PlanePoint c2SplineAt(const EditorState& s, int column, int row) {
+    return C2SplineAt(s, column, row).point;
+}
+
+PlanePoint cardinalAt(const EditorState& s, int column, int row) {
+    return CardinalAt(s, real(s.E1), column, row).point;
+}
+
+PlanePoint betaSplineAt(const EditorState& s, int column, int row) {
+    return BetaSplineAt(s, real(s.E1), real(s.E2), column, row).point;
+}
+
+PlanePoint bSplineAt(const EditorState& s, int column, int row) {
+    return DeBoorLevels(s, *ParseInteger(s.E3, "."), column, row).back().front();
+}
+
+PlanePoint piecewiseBezierAt(const EditorState& s, int column, int row) {
+    const Polyline net = JoinedPolygon(s, real(s.E1), real(s.E2));
+    const Polyline piece(net.begin() + 3 * column, net.begin() + 3 * column + 4);
+    return CasteljauLevels(piece, row).back().front();
+}
+
 const PointAtRow kPointAtRows[] = {
-    {"Lagrange", kLagrange,
-     [](const EditorState& s, int, int row) { return LagrangeTermsAt(s, row).point; }, 2,
-     resetFields, true},
-    {"Newton", kNewton,
-     [](const EditorState& s, int, int row) { return NewtonTermsAt(s, row).point; }, 2, resetFields,
-     true},
-    {"Bezier", kBezier,
-     [](const EditorState& s, int, int row) { return BezierLevels(s, row).back().front(); }, 2,
-     resetFields, false},
-    {"C2Spline", kC2Spline,
-     [](const EditorState& s, int column, int row) { return C2SplineAt(s, column, row).point; }, 2,
-     resetFields, false},
-    {"Cardinal", kCardinal,
-     [](const EditorState& s, int column, int row) {
-         return CardinalAt(s, real(s.E1), column, row).point;
-     },
-     2, tension, false},
-    {"BetaSpline", kBetaSpline,
-     [](const EditorState& s, int column, int row) {
-         return BetaSplineAt(s, real(s.E1), real(s.E2), column, row).point;
-     },
-     2, shape, false},
-    {"BSpline", kBSpline,
-     [](const EditorState& s, int column, int row) {
-         return DeBoorLevels(s, *ParseInteger(s.E3, "."), column, row).back().front();
-     },
-     2, degree, false},
-    {"PiecewiseBezier", kPiecewiseBezier,
-     [](const EditorState& s, int column, int row) {
-         const Polyline net = JoinedPolygon(s, real(s.E1), real(s.E2));
-         const Polyline piece(net.begin() + 3 * column, net.begin() + 3 * column + 4);
-         return CasteljauLevels(piece, row).back().front();
-     },
-     4, chainShape, false},
+    {"Lagrange", kLagrange, lagrangeAt, 2, resetFields, true},
+    {"Newton", kNewton, newtonAt, 2, resetFields, true},
+    {"Bezier", kBezier, bezierAt, 2, resetFields, false},
+    {"C2Spline", kC2Spline, c2SplineAt, 2, resetFields, false},
+    {"Cardinal", kCardinal, cardinalAt, 2, tension, false},
+    {"BetaSpline", kBetaSpline, betaSplineAt, 2, shape, false},
+    {"BSpline", kBSpline, bSplineAt, 2, degree, false},
+    {"PiecewiseBezier", kPiecewiseBezier, piecewiseBezierAt, 4, chainShape, false},
 };
 
 class PointAtT : public ::testing::TestWithParam<PointAtRow> {};
