@@ -45,6 +45,27 @@ std::string curveName(int curveType) {
     return FindCurve(curveType)->name;
 }
 
+ViewSettings compared(std::initializer_list<int> curveTypes) {
+    ViewSettings views;
+    for (const int type : curveTypes) {
+        SetCompared(views, type, true);
+    }
+    return views;
+}
+
+ViewSettings constructionAt(int hundredths) {
+    ViewSettings views;
+    views.construction = true;
+    views.hundredths = hundredths;
+    return views;
+}
+
+ViewSettings basis() {
+    ViewSettings views;
+    views.basis = true;
+    return views;
+}
+
 }  // namespace
 
 std::unique_ptr<EditorState> Scene::makeState() const {
@@ -57,6 +78,7 @@ std::unique_ptr<EditorState> Scene::makeState() const {
     s->E3 = e3;
     s->LomCiara = true;
     s->Riad = true;
+    s->Views = views;
     return s;
 }
 
@@ -73,6 +95,17 @@ std::vector<Scene> RedrawScenes() {
     scenes.push_back({"Redraw/b-spline/degree40", kBSpline, spreadPoints(), "40"});
     scenes.push_back({"Redraw/lagrange/far", kLagrange, spreadPoints()});
     scenes.push_back({"Redraw/piecewise-bezier/far", kPiecewiseBezier, spreadPoints()});
+    // Two compared constructions may add the time of their own redraws.
+    scenes.push_back({"Views/c2-spline/compare-lagrange,newton", kC2Spline, parabolaPoints(),
+                      kResetE3, compared({kLagrange, kNewton})});
+    scenes.push_back({"Views/bezier/compare-b-spline,beta", kBezier, spreadPoints(), kResetE3,
+                      compared({kBSpline, kBetaSpline})});
+    scenes.push_back(
+        {"Views/bezier/construction", kBezier, spreadPoints(), kResetE3, constructionAt(37)});
+    scenes.push_back({"Views/b-spline/degree40/construction", kBSpline, spreadPoints(), "40",
+                      constructionAt(3737)});
+    scenes.push_back({"Views/lagrange/basis", kLagrange, parabolaPoints(), kResetE3, basis()});
+    scenes.push_back({"Views/b-spline/degree40/basis", kBSpline, spreadPoints(), "40", basis()});
     return scenes;
 }
 

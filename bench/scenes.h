@@ -15,12 +15,13 @@ struct Scene {
     int curveType = 0;
     std::vector<TPoint> points;
     std::string e3 = kResetE3;
+    ViewSettings views{};  // the teaching views, all off for the plain redraw
 
     std::unique_ptr<EditorState> makeState() const;
 };
 
 // The cases timed by telvor-bench: every curve type with 41 points over the area, then the
-// heavy ones (high B-spline degrees, curves that leave the area far).
+// heavy ones (high B-spline degrees, curves that leave the area far), then the teaching views.
 std::vector<Scene> RedrawScenes();
 
 }  // namespace telvor::bench

@@ -1,7 +1,8 @@
 // telvor-fuzz: turns its input into a sequence of editor actions (place, delete, pick up, move,
-// put down, preview, curve type, field texts, polygon and markers, Reset) and redraws after each
-// one, on the recording or the raster canvas. A failure may only be the program's own error;
-// a redraw may not take longer than TELVOR_FUZZ_REDRAW_MS milliseconds (100 by default).
+// put down, preview, curve type, field texts, polygon, markers and the teaching views, Reset) and
+// redraws after each one, on the recording or the raster canvas. A failure may only be the
+// program's own error; a redraw may not take longer than TELVOR_FUZZ_REDRAW_MS milliseconds (100
+// by default).
 
 #include <QGuiApplication>
 #include <chrono>
@@ -55,6 +56,17 @@ void redraw(EditorState& s, Canvas& canvas) {
     }
 }
 
+// The teaching views: the compared constructions, the construction at a t that may lie beyond
+// the last piece, the plot of the blending functions.
+void applyViews(EditorState& s, fuzz::ActionReader& in) {
+    s.Views.compared = in.byte();
+    const std::uint8_t shown = in.byte();
+    s.Views.construction = shown & 1;
+    s.Views.basis = shown & 2;
+    const int high = in.byte();
+    s.Views.hundredths = (high << 8 | in.byte()) % 8200;
+}
+
 void apply(EditorState& s, fuzz::ActionReader& in, std::uint8_t action) {
     switch (action % kActionCount) {
         case kPlace:
@@ -96,6 +108,9 @@ void apply(EditorState& s, fuzz::ActionReader& in, std::uint8_t action) {
             const std::uint8_t bits = in.byte();
             s.LomCiara = bits & 1;
             s.Riad = bits & 2;
+            if (bits & 4) {
+                applyViews(s, in);
+            }
             break;
         }
         case kReset:

@@ -1,6 +1,7 @@
 #include "render_options.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "curves/curve_catalog.h"
 #include "state/errors.h"
@@ -10,8 +11,8 @@ namespace telvor {
 
 const char* const kRenderUsage =
     "usage: telvor-render [--points FILE] [--curve NAME] [--e1 TEXT] [--e2 TEXT] [--e3 TEXT]\n"
-    "                     [--polygon] [--no-markers] [--samples] [--out FILE]\n"
-    "                     [--write-points FILE] X,Y ...\n"
+    "                     [--polygon] [--no-markers] [--compare NAME,...] [--construction T]\n"
+    "                     [--basis] [--samples] [--out FILE] [--write-points FILE] X,Y ...\n"
     "       telvor-render --help | --version\n"
     "Draws the picture of the Telvor2000 window without a window.\n"
     "  --points FILE\n"
@@ -24,6 +25,13 @@ const char* const kRenderUsage =
     "  --e3 TEXT     the field Stupen:, the B-spline degree (default 3)\n"
     "  --polygon     draw the control polygon\n"
     "  --no-markers  leave out the numbered point markers\n"
+    "  --compare NAME,...\n"
+    "                also draw these curves (names as for --curve), each in its own\n"
+    "                colour, with a legend\n"
+    "  --construction T\n"
+    "                show how the point at T of the curve arises; T from 0 to 1000 in\n"
+    "                steps of 0.01, one unit per piece (0..1 for a curve of one piece)\n"
+    "  --basis       plot the curve's blending functions in the bottom-right corner\n"
     "  --samples     print the sample table: 'segments M', then 'k t X Y' per sample\n"
     "  --out FILE    write the picture: PNG, SVG or PDF for the extension .png, .svg or\n"
     "                .pdf, else a 24-bit BMP\n"
@@ -62,6 +70,18 @@ std::optional<TPoint> parsePoint(const std::string& text) {
     return TPoint{*x, *y};
 }
 
+// T in hundredths: a plain decimal number from 0 up, rounded to the nearest hundredth.
+int parseHundredths(const std::string& text) {
+    constexpr double kFarthest = 1000;  // beyond every curve's last piece
+    double t = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, t, std::chars_format::fixed);
+    if (text.empty() || error != std::errc() || last != end || !(t >= 0 && t <= kFarthest)) {
+        throw UsageError("--construction takes a number from 0 to 1000, not '" + text + "'");
+    }
+    return static_cast<int>(std::lround(t * 100));
+}
+
 int parseCurve(const std::string& text) {
     const CurveKind* kind = FindCurve(text);
     if (const std::optional<int> number = parseInt(text); number && !kind) {
@@ -71,6 +91,18 @@ int parseCurve(const std::string& text) {
         throw UsageError("unknown curve '" + text + "'");
     }
     return kind->type;
+}
+
+void parseCompared(const std::string& names, ViewSettings& views) {
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = names.find(',', start);
+        SetCompared(views, parseCurve(names.substr(start, comma - start)), true);
+        if (comma == std::string::npos) {
+            return;
+        }
+        start = comma + 1;
+    }
 }
 
 }  // namespace
@@ -103,6 +135,13 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
             options.polygon = true;
         } else if (arg == "--no-markers") {
             options.noMarkers = true;
+        } else if (arg == "--compare") {
+            parseCompared(value(), options.views);
+        } else if (arg == "--construction") {
+            options.views.construction = true;
+            options.views.hundredths = parseHundredths(value());
+        } else if (arg == "--basis") {
+            options.views.basis = true;
         } else if (arg == "--samples") {
             options.samples = true;
         } else if (arg == "--out") {

@@ -20,6 +20,7 @@ struct RenderOptions {
     bool polygon = false;    // --polygon
     bool noMarkers = false;  // --no-markers
     bool samples = false;
+    ViewSettings views;
     std::optional<std::string> out;
     std::optional<std::string> pointsFile;   // --points; "-" is standard input
     std::optional<std::string> writePoints;  // --write-points

@@ -31,7 +31,7 @@ void keepClosedStandardStreamsClosed() {
     }
 }
 
-std::unique_ptr<EditorState> stateFor(const PointSet& scene) {
+std::unique_ptr<EditorState> stateFor(const PointSet& scene, const ViewSettings& views) {
     auto s = std::make_unique<EditorState>();
     ResetState(*s);
     AppendPoints(*s, scene.points);
@@ -41,6 +41,7 @@ std::unique_ptr<EditorState> stateFor(const PointSet& scene) {
     s->E3 = scene.e3;
     s->LomCiara = scene.polygon;
     s->Riad = scene.markers;
+    s->Views = views;
     // The fields are read in the user's number format.
     s->DecimalSeparator = std::localeconv()->decimal_point;
     return s;
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(qtArgc, argv);
 
     InitFpu();
-    std::unique_ptr<EditorState> s = stateFor(scene);
+    std::unique_ptr<EditorState> s = stateFor(scene, options.views);
     // The table is printed in the C form whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
 

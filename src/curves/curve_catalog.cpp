@@ -16,14 +16,14 @@ namespace telvor {
 namespace {
 
 constexpr std::array<CurveKind, 8> kCurves{{
-    {kLagrange, "lagrange", Lagrange, true},
-    {kNewton, "newton", Newton, true},
-    {kBezier, "bezier", Bezier, false},
-    {kC2Spline, "c2-spline", C2Spline, false},
-    {kCardinal, "cardinal", Cardinal, false},
-    {kBetaSpline, "beta", BetaSpline, false},
-    {kBSpline, "b-spline", BSpline, false},
-    {kPiecewiseBezier, "piecewise-bezier", PiecewiseBezier, false},
+    {kLagrange, "lagrange", "Lagrange", Lagrange, true},
+    {kNewton, "newton", "Newton", Newton, true},
+    {kBezier, "bezier", "Bezier", Bezier, false},
+    {kC2Spline, "c2-spline", "C2-Spline", C2Spline, false},
+    {kCardinal, "cardinal", "Kardinal spline", Cardinal, false},
+    {kBetaSpline, "beta", "Beta spline", BetaSpline, false},
+    {kBSpline, "b-spline", "B-spline", BSpline, false},
+    {kPiecewiseBezier, "piecewise-bezier", "Ciastkova BK", PiecewiseBezier, false},
 }};
 
 }  // namespace

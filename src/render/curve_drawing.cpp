@@ -6,10 +6,10 @@ namespace telvor {
 
 // Columns are separate polylines: a gap between the end of one piece and the start of the next
 // stays visible.
-void DrawCurve(const EditorState& s, Canvas& canvas) {
+void DrawCurve(const EditorState& s, Canvas& canvas, Color colour) {
     for (int k = 0; k < s.SegmentCount; ++k) {
-        canvas.setBrushColor(kBlue);
-        canvas.setPenColor(kBlue);
+        canvas.setBrushColor(colour);
+        canvas.setPenColor(colour);
         for (int t = 0; t < kSampleRows; ++t) {
             // x before y: a failing rounding ends the redraw exactly there.
             const std::int64_t x = RoundSample(s.SampleX[t][k]);
@@ -21,6 +21,17 @@ void DrawCurve(const EditorState& s, Canvas& canvas) {
             }
         }
     }
+}
+
+bool CurveFitsPixels(const EditorState& s) {
+    for (int k = 0; k < s.SegmentCount; ++k) {
+        for (int t = 0; t < kSampleRows; ++t) {
+            if (!SampleRounds(s.SampleX[t][k]) || !SampleRounds(s.SampleY[t][k])) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 }  // namespace telvor

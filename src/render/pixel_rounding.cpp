@@ -6,11 +6,15 @@
 
 namespace telvor {
 
-std::int64_t RoundSample(Extended value) {
-    // The values that round into the 64-bit range: from -2^63 up to, but not including,
-    // 2^63 - 0.5, which rounds to the even 2^63. NaN fails both tests.
+// The values that round into the 64-bit range: from -2^63 up to, but not including,
+// 2^63 - 0.5, which rounds to the even 2^63. NaN fails both tests.
+bool SampleRounds(Extended value) {
     constexpr Extended kLimit = 9223372036854775808.0L;
-    if (!(value >= -kLimit && value < kLimit - 0.5L)) {
+    return value >= -kLimit && value < kLimit - 0.5L;
+}
+
+std::int64_t RoundSample(Extended value) {
+    if (!SampleRounds(value)) {
         throw TelvorError(kInvalidOperation);
     }
     // The current rounding mode is to nearest, ties to even. llrint is one integer store;

@@ -2,6 +2,7 @@
 
 #include "curves/curve_catalog.h"
 #include "render/curve_drawing.h"
+#include "render/views/teaching_views.h"
 
 namespace telvor {
 namespace {
@@ -47,6 +48,8 @@ void Refres(EditorState& s, Canvas& canvas, const ConstructionObserver& afterCon
     if (afterConstruction) {
         afterConstruction(s);
     }
+    const TeachingViews views(s);
+    views.drawUnder(canvas);
     if (s.LomCiara && s.LastIndex >= 0) {
         drawPolygon(s, canvas);
     }
@@ -56,6 +59,7 @@ void Refres(EditorState& s, Canvas& canvas, const ConstructionObserver& afterCon
     if (s.CurveType > kNoCurve && s.LastIndex >= 1 && s.SegmentCount >= 1) {
         DrawCurve(s, canvas);
     }
+    views.drawOver(canvas);
 }
 
 void ClearArea(const EditorState& s, Canvas& canvas) {

@@ -11,7 +11,8 @@ namespace telvor {
 // anything is drawn over the cleared area.
 using ConstructionObserver = std::function<void(const EditorState&)>;
 
-// The full redraw: clear, same-x scan, construction, then polygon, markers and curve. A failure
+// The full redraw: clear, same-x scan, construction, then polygon, markers and curve, and the
+// teaching views that the state's Views turn on (see TeachingViews) around them. A failure
 // (a field that is no number, a floating-point error) throws TelvorError and ends the redraw
 // where it happened, leaving on the canvas what was drawn before; the observer is then called
 // only if the construction ended well.

@@ -7,6 +7,7 @@
 #include "state/point_slots.h"
 #include "state/sample_table.h"
 #include "state/variant.h"
+#include "state/view_settings.h"
 
 namespace telvor {
 
@@ -46,6 +47,7 @@ struct EditorState {
     std::string E2 = "1";
     std::string E3 = "3";
     std::string DecimalSeparator = ".";
+    ViewSettings Views;  // the teaching views, all off unless the user turns them on
 };
 
 // The state reset: bounds, drag, curve type, points and segment count to their start values.

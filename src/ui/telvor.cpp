@@ -20,7 +20,9 @@ namespace telvor {
 
 TTelvor::TTelvor(ModalRunner runModal, QWidget* parent)
     : QMainWindow(parent), runModal_(std::move(runModal)) {
-    state_.DecimalSeparator = QLocale().decimalPoint().toStdString();
+    // The user's number format, kept for the window's lifetime and shared with its tool window.
+    setLocale(QLocale());
+    state_.DecimalSeparator = locale().decimalPoint().toStdString();
     history_ = new QUndoStack(this);
     createControls();
     setAcceptDrops(true);

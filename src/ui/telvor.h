@@ -27,6 +27,7 @@ class QUndoStack;
 namespace telvor {
 
 class ImageView;
+class TeachingViewsWindow;
 
 // The main window. Its methods are the handlers of its controls; each changes the editor state
 // and ends in one redraw of the canvas, which the drawing area then shows. Every handler runs
@@ -59,6 +60,8 @@ class TTelvor : public QMainWindow {
     void BetaClick();
     void BsplineClick();
     void CiastBKClick();
+    // "Zobrazenie" -> "Ucebne pohlady...": opens the tool window of the teaching views.
+    void PohladyClick();
 
     // Keeping the work: point sets in files, figures, the history of steps.
     void openPoints();
@@ -93,6 +96,7 @@ class TTelvor : public QMainWindow {
     void createButtonsAndLabels();
     void createBevels();
     void createMenu();
+    void createViewsMenu();
     void arrangeTabOrder();
     void boundSizeByScreens();
     void connectHandlers();
@@ -122,6 +126,12 @@ class TTelvor : public QMainWindow {
     PointSet pointSet() const;
     WindowRecord recordOf(const PointSet& set) const;
     bool takePointSetDrop(QEvent* event);
+    // The teaching views: the tool window's choices go into the state and redraw.
+    void createViewsWindow();
+    void placeViewsWindow();
+    void takeViews();
+    void slideField(int field, const QString& text);
+    void showPiecesInViews();
 
     ModalRunner runModal_;
     EditorState state_;
@@ -166,6 +176,8 @@ class TTelvor : public QMainWindow {
     QAction* ExportPicture1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* About1 = nullptr;
+    QAction* UcebnePohlady1 = nullptr;
+    TeachingViewsWindow* viewsWindow_ = nullptr;
 };
 
 }  // namespace telvor

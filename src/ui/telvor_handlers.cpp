@@ -25,6 +25,7 @@ void TTelvor::Refres() {
     // Scheduled first: a redraw that fails still shows what it left on the canvas.
     Image->update();
     telvor::Refres(state_, canvas_);
+    showPiecesInViews();
 }
 
 void TTelvor::clickdown(Qt::MouseButton button, TPoint at) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "curves/curve_catalog.h"
 #include "ui/image_view.h"
 #include "ui/speed_button.h"
 #include "ui/telvor.h"
@@ -57,6 +58,7 @@ void TTelvor::createControls() {
     createButtonsAndLabels();
     createBevels();
     createMenu();
+    createViewsMenu();
     arrangeTabOrder();
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     boundSizeByScreens();
@@ -79,24 +81,20 @@ void TTelvor::createCurveButtons() {
     struct Design {
         QAbstractButton** button;
         const char* name;
-        const char* caption;
+        CurveNumber curve;  // whose caption the button carries
     };
     const Design designs[] = {
-        {&Lagrange, "Lagrange", "Lagrange"},
-        {&Newton, "Newton", "Newton"},
-        {&Bezier, "Bezier", "Bezier"},
-        {&Splajn, "Splajn", "C2-Spline"},
-        {&kardinal, "kardinal", "Kardinal spline"},
-        {&Beta, "Beta", "Beta spline"},
-        {&bspline, "bspline", "B-spline"},
-        {&ciastBK, "ciastBK", "Ciastkova BK"},
+        {&Lagrange, "Lagrange", kLagrange}, {&Newton, "Newton", kNewton},
+        {&Bezier, "Bezier", kBezier},       {&Splajn, "Splajn", kC2Spline},
+        {&kardinal, "kardinal", kCardinal}, {&Beta, "Beta", kBetaSpline},
+        {&bspline, "bspline", kBSpline},    {&ciastBK, "ciastBK", kPiecewiseBezier},
     };
     curveGroup_ = new QButtonGroup(this);
     curveGroup_->setExclusive(true);
     int top = 8;
     for (const Design& design : designs) {
         auto* button = new SpeedButton(centralWidget());
-        button->setText(QString::fromLatin1(design.caption));
+        button->setText(QString::fromLatin1(FindCurve(design.curve)->caption));
         button->setCheckable(true);
         // Like speed buttons they never take the focus from a parameter field.
         button->setFocusPolicy(Qt::NoFocus);

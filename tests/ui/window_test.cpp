@@ -166,9 +166,12 @@ class WindowTest : public QObject {
     void menuHasItsEntriesAndAHiddenReset() {
         WindowHarness h;
         const QList<QAction*> bar = h.w().menuBar()->actions();
-        QCOMPARE(bar.size(), 2);
-        QCOMPARE(bar[0]->text(), QString("Subor"));
-        QCOMPARE(bar[1]->text(), QString("O programe"));
+        QStringList titles;
+        for (const QAction* entry : bar) {
+            titles << entry->text();
+        }
+        // The design's two in order, the teaching views' menu between them.
+        QCOMPARE(titles, (QStringList{"Subor", "Zobrazenie", "O programe"}));
         const QStringList designed{"Reset (hidden)", "Uloz obrazok", "Exit"};
         QStringList entries;
         QStringList added;

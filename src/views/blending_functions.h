@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "state/editor_state.h"
+
+namespace telvor {
+
+// The blending functions of the current construction, sampled for a plot at `samples` (at
+// least 2) parameters spread evenly over the plotted range: values[f][i] is function f at
+// parameter i / (samples - 1) of that range. Each function is the weight of one control point
+// in the curve's point, except for the C2 spline, whose piece blends its two end points and two
+// end derivatives (the Hermite form).
+struct BlendingFunctions {
+    // Over the whole parameter range (Bezier, B-spline, the interpolation polynomials across the
+    // width) rather than over one piece.
+    bool wholeRange = false;
+    std::vector<std::vector<double>> values;
+    // Where the pieces meet, as fractions of the range (the B-spline's inner knots).
+    std::vector<double> joints;
+};
+
+// Empty when the current construction has no curve to show: too few points, a same-x clash, a
+// field that is no number or a degree out of range, a Beta-spline denominator of zero.
+BlendingFunctions BlendingFunctionsOf(const EditorState& s, int samples);
+
+}  // namespace telvor

@@ -1,0 +1,263 @@
+// Constructions compared with the current one: each exactly the curve it draws alone,
+// recoloured; a construction that fails is left out with a word in the legend, and no error;
+// two of them at 41 points cost no more than their own redraws.
+
+#include <gtest/gtest.h>
+#include <time.h>
+
+#include <QImage>
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "construction_run.h"
+#include "curves/curve_catalog.h"
+#include "raster/raster_canvas.h"
+#include "render/recording_canvas.h"
+#include "render/refres.h"
+#include "render/views/view_colours.h"
+#include "test_support.h"
+
+namespace telvor {
+namespace {
+
+using namespace testing;
+using Call = RecordingCanvas::Call;
+using Op = RecordingCanvas::Op;
+
+QRgb rgb(Color c) {
+    return qRgb(c.r, c.g, c.b);
+}
+
+QImage picture(const std::vector<TPoint>& points, int curveType, ViewSettings views = {}) {
+    auto s = MakeState(points, curveType);
+    s->Views = views;
+    RasterCanvas canvas;
+    Refres(*s, canvas);
+    return canvas.image();
+}
+
+struct CompareCase {
+    const char* name;
+    CurveNumber current;
+    std::vector<CurveNumber> compared;
+    friend void PrintTo(const CompareCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ComparedCurve : public ::testing::TestWithParam<CompareCase> {};
+
+// Drawn in the order of the curve types, a compared curve lies under the compared curves of
+// later types only. Its colour is nowhere else but in its legend swatch, in the first columns.
+TEST_P(ComparedCurve, HasThePixelsOfItsBlueCurveAloneRecoloured) {
+    const CompareCase& c = GetParam();
+    constexpr int kLegendColumns = 20;
+    ViewSettings views;
+    for (const CurveNumber type : c.compared) {
+        SetCompared(views, type, true);
+    }
+    std::mt19937 rng(777);
+    for (int set = 0; set < 6; ++set) {
+        const std::vector<TPoint> points = RandomPoints(rng, 5 + 2 * set, true);
+        const QImage compared = picture(points, c.current, views);
+        for (const CurveNumber type : c.compared) {
+            const QImage alone = picture(points, type);
+            const QRgb own = rgb(ComparedColour(type));
+            int blue = 0;
+            for (int y = 0; y < alone.height(); ++y) {
+                for (int x = 0; x < alone.width(); ++x) {
+                    const QRgb shown = compared.pixel(x, y);
+                    const bool blueAlone = alone.pixel(x, y) == rgb(kBlue);
+                    const bool coveredLater =
+                        std::any_of(c.compared.begin(), c.compared.end(), [&](CurveNumber later) {
+                            return later > type && shown == rgb(ComparedColour(later));
+                        });
+                    if (blueAlone) {
+                        ASSERT_TRUE(shown == own || coveredLater)
+                            << FindCurve(type)->name << " at " << x << "," << y << ", set " << set;
+                    }
+                    if (shown == own && x >= kLegendColumns) {
+                        ASSERT_TRUE(blueAlone)
+                            << FindCurve(type)->name << " at " << x << "," << y << ", set " << set;
+                    }
+                    blue += blueAlone ? 1 : 0;
+                }
+            }
+            EXPECT_GT(blue, 20) << FindCurve(type)->name << " alone draws hardly anything";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Constructions, ComparedCurve,
+    ::testing::Values(CompareCase{"SplinesBesideC2", kC2Spline, {kBezier, kBSpline}},
+                      CompareCase{"PolynomialsBesideBezier", kBezier, {kLagrange, kNewton}},
+                      CompareCase{"AllBesideCardinal",
+                                  kCardinal,
+                                  {kLagrange, kNewton, kBezier, kC2Spline, kBetaSpline, kBSpline,
+                                   kPiecewiseBezier}},
+                      CompareCase{
+                          "WithoutACurrentCurve", kNoCurve, {kBetaSpline, kPiecewiseBezier}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LeftOutCase {
+    const char* name;
+    CurveNumber compared;
+    std::vector<TPoint> points;
+    FieldTexts fields;
+    const char* legend;
+    friend void PrintTo(const LeftOutCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LeftOut : public ::testing::TestWithParam<LeftOutCase> {};
+
+std::vector<TPoint> wildPoints() {
+    std::vector<TPoint> points;
+    for (int i = 0; i < 12; ++i) {
+        points.push_back({5 * i, i % 2 == 0 ? 20 : 420});
+    }
+    return points;
+}
+
+// Beta1 = 1e300 makes every piece of the chain some 1e300 times larger than the one before: the
+// 18 pieces of 20 points leave the extended range.
+std::vector<TPoint> chainPoints(int count) {
+    std::vector<TPoint> points;
+    for (int i = 0; i < count; ++i) {
+        points.push_back({20 + 30 * i, i % 2 == 0 ? 100 : 300});
+    }
+    return points;
+}
+
+// The current curve (Bezier) is drawn, the failing one is named in the legend and not drawn,
+// and nothing is thrown.
+TEST_P(LeftOut, SaysWhyInTheLegendWithoutAnError) {
+    const LeftOutCase& c = GetParam();
+    auto s = MarkedState(c.points, kBezier, c.fields);
+    SetCompared(s->Views, c.compared, true);
+    RecordingCanvas canvas;
+    ASSERT_NO_THROW(Refres(*s, canvas));
+
+    std::vector<std::string> legend;
+    Color pen = kBlack;
+    int linesInItsColour = 0;
+    for (const Call& call : canvas.calls) {
+        pen = call.op == Op::Pen ? call.color : pen;
+        linesInItsColour += call.op == Op::LineTo && pen == ComparedColour(c.compared) ? 1 : 0;
+        if (call.op == Op::Text) {
+            legend.push_back(call.text);
+        }
+    }
+    const std::vector<std::string> expected{"Bezier", c.legend};
+    EXPECT_EQ(legend, expected);
+    EXPECT_EQ(linesInItsColour, 0);
+    EXPECT_EQ(s->SegmentCount, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, LeftOut,
+    ::testing::Values(
+        LeftOutCase{
+            "SameX", kNewton, {{100, 100}, {100, 300}, {300, 200}}, {}, "Newton: rovnake x"},
+        LeftOutCase{"FieldNoNumber",
+                    kCardinal,
+                    {{10, 10}, {300, 200}},
+                    {"abc"},
+                    "Kardinal spline: zle cislo"},
+        LeftOutCase{"DegreeTooHigh",
+                    kBSpline,
+                    {{10, 10}, {300, 200}},
+                    {"1", "0", "41"},
+                    "B-spline: zly stupen"},
+        LeftOutCase{"ZeroDenominator",
+                    kBetaSpline,
+                    {{10, 10}, {300, 200}},
+                    {"-1", "0"},
+                    "Beta spline: neplatna operacia"},
+        LeftOutCase{"Overflow",
+                    kPiecewiseBezier,
+                    chainPoints(20),
+                    {"1e300", "0"},
+                    "Ciastkova BK: pretecenie"},
+        LeftOutCase{"BeyondThePixels", kLagrange, wildPoints(), {}, "Lagrange: mimo rozsahu"},
+        LeftOutCase{"FewerThanFourPoints",
+                    kPiecewiseBezier,
+                    {{10, 10}, {300, 200}, {50, 400}},
+                    {},
+                    "Ciastkova BK: malo bodov"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The fields of the window after Reset, and the points of telvor-bench: 41 over the area.
+std::unique_ptr<EditorState> benchState(int curveType, std::uint8_t compared = 0) {
+    std::vector<TPoint> points;
+    for (int i = 0; i < kMaxPoints; ++i) {
+        points.push_back({12 + 15 * i, 20 + (i - 20) * (i - 20) / 2 + (i * 37) % 40});
+    }
+    auto s = MakeState(points, curveType);
+    s->LomCiara = s->Riad = true;
+    s->Views.compared = compared;
+    return s;
+}
+
+// The processor time of this thread, in microseconds: the other programs of a busy machine do
+// not count.
+double threadMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
+}
+
+// The median time of a redraw.
+double medianRedraw(EditorState& s, RasterCanvas& canvas) {
+    std::vector<double> times;
+    for (int i = 0; i < 31; ++i) {
+        const double start = threadMicroseconds();
+        Refres(s, canvas);
+        times.push_back(threadMicroseconds() - start);
+    }
+    std::nth_element(times.begin(), times.begin() + 15, times.end());
+    return times[15];
+}
+
+struct BudgetCase {
+    const char* name;
+    CurveNumber current;
+    CurveNumber first;
+    CurveNumber second;
+    friend void PrintTo(const BudgetCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CompareBudget : public ::testing::TestWithParam<BudgetCase> {};
+
+// A drag redraws at every move: comparing two constructions may add the time of their own
+// redraws, and no more (with a quarter for a busy machine).
+TEST_P(CompareBudget, TwoComparedCurvesAddNoMoreThanTheirOwnRedraws) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "timings under the sanitizers say nothing";
+#endif
+    const BudgetCase& c = GetParam();
+    RasterCanvas canvas;
+    ViewSettings views;
+    SetCompared(views, c.first, true);
+    SetCompared(views, c.second, true);
+    auto plain = benchState(c.current);
+    auto compared = benchState(c.current, views.compared);
+    auto first = benchState(c.first);
+    auto second = benchState(c.second);
+    const double plainTime = medianRedraw(*plain, canvas);
+    const double comparedTime = medianRedraw(*compared, canvas);
+    const double own = medianRedraw(*first, canvas) + medianRedraw(*second, canvas);
+    EXPECT_LE(comparedTime - plainTime, 1.25 * own)
+        << "plain " << plainTime << " us, compared " << comparedTime << " us, their own " << own
+        << " us";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FortyOnePoints, CompareBudget,
+    ::testing::Values(BudgetCase{"PolynomialsBesideC2", kC2Spline, kLagrange, kNewton},
+                      BudgetCase{"SplinesBesideBezier", kBezier, kBSpline, kBetaSpline},
+                      BudgetCase{"BezierAndC2BesideCardinal", kCardinal, kBezier, kC2Spline}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace telvor

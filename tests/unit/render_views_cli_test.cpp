@@ -1,0 +1,151 @@
+// telvor-render's teaching views, run as a user runs them: the compared curves, the point at t
+// and the plot of the blending functions in the written picture.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "render/views/view_colours.h"
+#include "render_process.h"
+
+namespace telvor {
+namespace {
+
+using testing::RunRenderer;
+
+const QStringList kPoints{"60,380", "150,90", "280,330", "380,60", "500,300", "600,120"};
+
+class Pictures {
+  public:
+    QImage draw(const QString& name, const QStringList& args) {
+        const QString file = dir_.filePath(name + ".bmp");
+        const testing::RenderRun run =
+            RunRenderer(QStringList{"--no-markers", "--out", file} + args + kPoints);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return QImage(file, "BMP").convertToFormat(QImage::Format_RGB32);
+    }
+
+  private:
+    QTemporaryDir dir_;
+};
+
+QRgb rgb(Color c) {
+    return qRgb(c.r, c.g, c.b);
+}
+
+struct ViewUsage {
+    const char* name;
+    QStringList args;
+    friend void PrintTo(const ViewUsage& c, std::ostream* os) { *os << c.name; }
+};
+
+class RenderViewUsage : public ::testing::TestWithParam<ViewUsage> {};
+
+TEST_P(RenderViewUsage, IsRefusedWithTheUsageText) {
+    const testing::RenderRun run = RunRenderer(GetParam().args + QStringList{"1,1", "5,5"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("usage: telvor-render"), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, RenderViewUsage,
+                         ::testing::Values(ViewUsage{"UnknownCompared",
+                                                     {"--compare", "bezier,spiral"}},
+                                           ViewUsage{"EmptyName", {"--compare", "bezier,,newton"}},
+                                           ViewUsage{"NegativeT", {"--construction", "-1"}},
+                                           ViewUsage{"TNoNumber", {"--construction", "abc"}},
+                                           ViewUsage{"TTooFar", {"--construction", "1001"}},
+                                           ViewUsage{"TMissing", {"--construction"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each compared curve recoloured to blue is the blue curve of that construction alone, where the
+// other compared curve, drawn later, does not cover it (the legend's swatches aside).
+TEST(RenderViews, ComparedCurvesAreTheCurvesAloneRecoloured) {
+    Pictures pictures;
+    const QImage compared =
+        pictures.draw("compared", {"--compare", "bezier,b-spline", "--curve", "c2-spline"});
+    const QImage bezier = pictures.draw("bezier", {"--curve", "bezier"});
+    const QImage bSpline = pictures.draw("b-spline", {"--curve", "b-spline"});
+    const QRgb bezierColour = rgb(ComparedColour(3));
+    const QRgb bSplineColour = rgb(ComparedColour(7));
+    int bezierPixels = 0;
+    for (int y = 0; y < compared.height(); ++y) {
+        for (int x = 20; x < compared.width(); ++x) {
+            const QRgb shown = compared.pixel(x, y);
+            const bool bezierBlue = bezier.pixel(x, y) == rgb(kBlue);
+            ASSERT_EQ(shown == bezierColour, bezierBlue && shown != bSplineColour) << x << "," << y;
+            ASSERT_EQ(shown == bSplineColour, bSpline.pixel(x, y) == rgb(kBlue)) << x << "," << y;
+            bezierPixels += shown == bezierColour;
+        }
+    }
+    EXPECT_GT(bezierPixels, 300);
+}
+
+// The row of the sample table as telvor-render prints it: "k t X Y" in C's %La.
+std::pair<long double, long double> sample(const std::string& table, int column, int row) {
+    std::istringstream lines(table);
+    std::string line;
+    const std::string key = std::to_string(column) + " " + std::to_string(row) + " ";
+    while (std::getline(lines, line)) {
+        if (line.rfind(key, 0) == 0) {
+            char* end = nullptr;
+            const long double x = std::strtold(line.c_str() + key.size(), &end);
+            return {x, std::strtold(end, nullptr)};
+        }
+    }
+    ADD_FAILURE() << "no row " << row << " of piece " << column;
+    return {0, 0};
+}
+
+// The dot of the point at t, of which the curve through its centre covers a few pixels, has
+// its centre where the sample of row 37 rounds to.
+TEST(RenderViews, ThePointAtTIsTheSampleOfItsRow) {
+    for (const auto& [curve, t, column, row] :
+         {std::tuple{"bezier", "0.37", 0, 37}, std::tuple{"b-spline", "5.62", 5, 62},
+          std::tuple{"cardinal", "3", 3, 0}}) {
+        Pictures pictures;
+        const QImage picture =
+            pictures.draw("t", {"--curve", curve, "--construction", t, "--polygon"});
+        const testing::RenderRun table =
+            RunRenderer(QStringList{"--samples", "--curve", curve} + kPoints);
+        const auto [x, y] = sample(table.out, column, row);
+        QRect dot;
+        for (int py = 0; py < picture.height(); ++py) {
+            for (int px = 0; px < picture.width(); ++px) {
+                if (picture.pixel(px, py) == rgb(kPointAtT)) {
+                    dot |= QRect(px, py, 1, 1);
+                }
+            }
+        }
+        EXPECT_EQ(dot.size(), QSize(7, 7)) << curve;
+        EXPECT_EQ(dot.center(),
+                  QPoint(static_cast<int>(std::llrint(x)), static_cast<int>(std::llrint(y))))
+            << curve;
+    }
+}
+
+// The plot covers the bottom-right corner and nothing else.
+TEST(RenderViews, TheBasisPlotTakesOnlyItsCorner) {
+    Pictures pictures;
+    const QRect corner(649 - 6 - 210, 441 - 6 - 130, 210, 130);
+    for (const char* curve : {"lagrange", "bezier", "c2-spline", "b-spline"}) {
+        const QImage plain = pictures.draw("plain", {"--curve", curve, "--polygon"});
+        const QImage plotted = pictures.draw("plot", {"--curve", curve, "--polygon", "--basis"});
+        int changed = 0;
+        for (int y = 0; y < plain.height(); ++y) {
+            for (int x = 0; x < plain.width(); ++x) {
+                if (plain.pixel(x, y) != plotted.pixel(x, y)) {
+                    ASSERT_TRUE(corner.contains(x, y)) << curve << " at " << x << "," << y;
+                    ++changed;
+                }
+            }
+        }
+        EXPECT_GT(changed, 500) << curve;
+    }
+}
+
+}  // namespace
+}  // namespace telvor
