@@ -6,15 +6,14 @@
 
 namespace telvor {
 
-std::int64_t RoundSample(Extended value) {
+std::int64_t RoundSamplePlain(Extended value) {
     // The values that round into the 64-bit range: from -2^63 up to, but not including,
     // 2^63 - 0.5, which rounds to the even 2^63. NaN fails both tests.
     constexpr Extended kLimit = 9223372036854775808.0L;
     if (!(value >= -kLimit && value < kLimit - 0.5L)) {
         throw TelvorError(kInvalidOperation);
     }
-    // The current rounding mode is to nearest, ties to even. llrint is one integer store;
-    // nearbyint would save and restore the whole floating-point environment for every sample.
+    // The current rounding mode is to nearest, ties to even.
     return std::llrint(value);
 }
 
