@@ -42,6 +42,7 @@ void drawCurve(const EditorState& s, Canvas& canvas) {
 }  // namespace
 
 void ClearArea(const EditorState& s, Canvas& canvas) {
+    canvas.beginRedraw();
     canvas.setBrushColor(kWhite);
     canvas.setPenColor(kWhite);
     canvas.rectangle(s.MinX, s.MinY, s.MaxX, s.MaxY);
