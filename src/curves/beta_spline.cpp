@@ -3,6 +3,7 @@
 #include <array>
 
 #include "curves/cubic_blend.h"
+#include "curves/split_rows.h"
 
 namespace telvor {
 namespace {
@@ -61,7 +62,11 @@ Extended divideByDenominator(double sum, Extended delta) {
 //  4. piece k blends Q[k-2..k+1] with the row's numerators, the sum rounded to double after every
 //     term, then divides by delta in extended; x then y, piece by piece, row by row.
 // A failure ends the run at that sample; the samples before it stay written. With 41 points the
-// 42 pieces fill columns 0..41 of the table.
+// 42 pieces fill columns 0..41 of the table. Where no sample can fail (delta is not zero and no
+// sum can overflow), the rows are independent and two threads share them; otherwise one thread
+// takes the samples in order, so that a failure leaves exactly the samples before it. A non-zero
+// delta is at least 2^-63 (its last step adds 2 to an extended value), so no quotient of a
+// finite sum overflows.
 void BetaSpline(EditorState& s) {
     const int n = s.LastIndex;
     s.SegmentCount = n + 2;
@@ -78,17 +83,24 @@ void BetaSpline(EditorState& s) {
     for (int i = 0; i < kSampleRows; ++i) {
         numerators[i] = betaNumerators(shape, RowParameter(i));
     }
-    for (int k = 0; k <= n + 1; ++k) {
-        const TPoint a = s.Points[k - 2];
-        const TPoint b = s.Points[k - 1];
-        const TPoint c = s.Points[k];
-        const TPoint d = s.Points[k + 1];
-        for (int i = 0; i < kSampleRows; ++i) {
-            const double x = BlendCoordinate(numerators[i], a.X, b.X, c.X, d.X);
-            s.SampleX[i][k] = divideByDenominator(x, delta);
-            const double y = BlendCoordinate(numerators[i], a.Y, b.Y, c.Y, d.Y);
-            s.SampleY[i][k] = divideByDenominator(y, delta);
+    const auto sampleRows = [&s, &numerators, delta, n](int first, int end) {
+        for (int k = 0; k <= n + 1; ++k) {
+            const TPoint a = s.Points[k - 2];
+            const TPoint b = s.Points[k - 1];
+            const TPoint c = s.Points[k];
+            const TPoint d = s.Points[k + 1];
+            for (int i = first; i < end; ++i) {
+                const double x = BlendCoordinate(numerators[i], a.X, b.X, c.X, d.X);
+                s.SampleX[i][k] = divideByDenominator(x, delta);
+                const double y = BlendCoordinate(numerators[i], a.Y, b.Y, c.Y, d.Y);
+                s.SampleY[i][k] = divideByDenominator(y, delta);
+            }
         }
+    };
+    if (delta != 0 && BlendsStayFinite(numerators, s.Points, -2, n + 2)) {
+        SplitRows(kSampleRows, sampleRows);
+    } else {
+        sampleRows(0, kSampleRows);
     }
 }
 

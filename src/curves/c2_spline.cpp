@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "curves/split_rows.h"
+
 namespace telvor {
 namespace {
 
@@ -60,15 +62,15 @@ Parameters sampleParameters() {
     return p;
 }
 
-// Piece k of one coordinate: the Hermite cubic from c_k to c_{k+1} with end derivatives D_k,
-// D_{k+1}, in powers of u, written into column k of the table.
+// Rows first..end-1 of piece k of one coordinate: the Hermite cubic from c_k to c_{k+1} with
+// end derivatives D_k, D_{k+1}, in powers of u, written into column k of the table.
 void samplePiece(const PointSlots& p, Coordinate c, const Column& d, int k, const Parameters& at,
-                 SampleTable& table) {
+                 int first, int end, SampleTable& table) {
     const int start = p[k].*c;
     const int delta = p[k + 1].*c - start;
     const Extended c2 = (Extended(3 * delta) - 2.0L * d[k]) - d[k + 1];
     const Extended c3 = (Extended(2 * (start - p[k + 1].*c)) + d[k]) + d[k + 1];
-    for (int t = 0; t < kSampleRows; ++t) {
+    for (int t = first; t < end; ++t) {
         table[t][k] = ((d[k] * at.u[t] + start) + at.square[t] * c2) + at.cube[t] * c3;
     }
 }
@@ -78,7 +80,8 @@ void samplePiece(const PointSlots& p, Coordinate c, const Column& d, int k, cons
 // Plan:
 //  1. the elimination coefficients of the system, shared by x and y;
 //  2. the derivative vectors at the points, x and y separately;
-//  3. each piece k = 0..n-1 as a cubic in u, sampled at u = t / 100 into column k.
+//  3. each piece k = 0..n-1 as a cubic in u, sampled at u = t / 100 into column k; the rows are
+//     independent, and two threads share them.
 void C2Spline(EditorState& s) {
     const int n = s.LastIndex;
     s.SegmentCount = n;
@@ -87,10 +90,12 @@ void C2Spline(EditorState& s) {
     const Column dx = derivatives(s.Points, &TPoint::X, n, gamma);
     const Column dy = derivatives(s.Points, &TPoint::Y, n, gamma);
     const Parameters at = sampleParameters();
-    for (int k = 0; k < n; ++k) {
-        samplePiece(s.Points, &TPoint::X, dx, k, at, s.SampleX);
-        samplePiece(s.Points, &TPoint::Y, dy, k, at, s.SampleY);
-    }
+    SplitRows(kSampleRows, [&](int first, int end) {
+        for (int k = 0; k < n; ++k) {
+            samplePiece(s.Points, &TPoint::X, dx, k, at, first, end, s.SampleX);
+            samplePiece(s.Points, &TPoint::Y, dy, k, at, first, end, s.SampleY);
+        }
+    });
 }
 
 }  // namespace telvor
