@@ -21,7 +21,9 @@ constexpr std::chrono::microseconds kSpinTime{300};
 
 // The helper thread and the one task it runs at a time. The task and its outcome pass between
 // the threads through `state_`: each side writes them before it changes the state and reads them
-// after it has seen the change.
+// after it has seen the change. The upper half goes to whichever thread claims it first: on a
+// busy machine, where the helper gets no core in time, the caller takes it back and runs both
+// halves itself rather than wait.
 class Helper {
   public:
     Helper() : thread_([this] { serve(); }) {}
@@ -41,19 +43,27 @@ class Helper {
         publish(kPosted);
 
         std::exception_ptr lowerError;
+        std::exception_ptr upperError;
         try {
             task(work, 0, middle);
         } catch (...) {
             lowerError = std::current_exception();
         }
-        awaitState(kDone, kDone);
-        const int upperFlags = flags_;
-        const std::exception_ptr upperError = upperError_;
-        upperError_ = nullptr;
-        state_.store(kIdle, std::memory_order_relaxed);
-
-        if (upperFlags != 0) {
-            std::feraiseexcept(upperFlags);
+        int posted = kPosted;
+        if (state_.compare_exchange_strong(posted, kIdle, std::memory_order_acq_rel)) {
+            try {
+                task(work, middle, rows);
+            } catch (...) {
+                upperError = std::current_exception();
+            }
+        } else {
+            awaitState(kDone, kDone);
+            upperError = std::move(upperError_);
+            upperError_ = nullptr;
+            state_.store(kIdle, std::memory_order_relaxed);
+            if (flags_ != 0) {
+                std::feraiseexcept(flags_);
+            }
         }
         if (lowerError) {
             std::rethrow_exception(lowerError);
@@ -64,13 +74,19 @@ class Helper {
     }
 
   private:
-    enum State { kIdle, kPosted, kDone, kStop };
+    // kIdle -> kPosted by the caller; then kPosted -> kRunning -> kDone by the helper, or
+    // kPosted -> kIdle by the caller taking the task back; kDone -> kIdle by the caller.
+    enum State { kIdle, kPosted, kRunning, kDone, kStop };
 
     void serve() {
         InitFpu();
         for (;;) {
             if (awaitState(kPosted, kStop) == kStop) {
                 return;
+            }
+            int posted = kPosted;
+            if (!state_.compare_exchange_strong(posted, kRunning, std::memory_order_acq_rel)) {
+                continue;  // taken back
             }
             std::feclearexcept(kErrorFlags);
             try {
