@@ -52,11 +52,13 @@ double pieceParameter(Extended offset, int k) {
 // The levels of one piece are counted in columns: entry (r, i), level r = 0..p and column
 // i = r..p, is de Boor's d[r][k - p + i]. Column i of level 0 is the polygon's point k - p + i.
 constexpr int kColumns = kMaxDegree + 1;
-// The entries of one column at levels 0..p, or of one level at columns 0..p.
-using Level = std::array<Extended, kColumns>;
+// Up to three columns past p hold entries that no real entry reads (see sharedSweep).
+constexpr int kReach = kColumns + 3;
+// The entries of one level by column.
+using Level = std::array<Extended, kReach>;
 
-// The weights of one sample: alpha[r][i] for entry (r, i).
-using Weights = std::array<std::array<double, kColumns>, kColumns>;
+// The weights of one sample: alpha[r][i] for entry (r, i), and 0 at every other (r, i).
+using Weights = std::array<std::array<double, kReach>, kColumns>;
 
 void weightsOf(double t, int k, int p, Weights& alpha) {
     for (int r = 1; r <= p; ++r) {
@@ -77,9 +79,11 @@ Extended interpolate(double alpha, Extended left, Extended right) {
 
 // De Boor's entries of one coordinate for a polygon whose level 0 is one point throughout, with
 // one sample's weights: entry (r, i) for the columns i = first..last and the levels r up to
-// i - first. Level by level, so that the entries of a level are independent of each other.
+// i - first, made level by level (the entries of a level are independent of each other) and kept
+// column by column. Entries never made are 0.
 class CopyEntries {
   public:
+    const Extended* column(int i) const { return &entries_[index(0, i)]; }
     Extended at(int r, int i) const { return entries_[index(r, i)]; }
 
     void make(Extended point, const Weights& alpha, int first, int last) {
@@ -97,9 +101,9 @@ class CopyEntries {
     }
 
   private:
-    static std::size_t index(int r, int i) { return static_cast<std::size_t>(r * kColumns + i); }
+    static std::size_t index(int r, int i) { return static_cast<std::size_t>(i * kColumns + r); }
 
-    std::array<Extended, kColumns * kColumns> entries_;
+    std::array<Extended, kReach * kColumns> entries_{};
 };
 
 // One coordinate of one piece. Piece k reads the polygon at k - p..k: its columns 0..p - k are
@@ -118,12 +122,21 @@ struct Piece {
     const CopyEntries* back;
 };
 
-// The middle of a sweep: every level of it at columns first..last.
+// Sweeps make levels r..r+K-1 of one piece in one pass over the columns. At each column the
+// entry of each level follows from the one just made below it and the one below-left, carried
+// from the previous column: each entry is the same step from the same two values as level by
+// level, and only the top level is stored, into `top`, which may be `below` itself (column i of
+// the level below is read before column i of the top is written). The carries of K = 4 levels
+// fit the eight x87 registers; the sweeps are written so that GCC keeps them there, without a
+// branch that joins two paths while they are live.
+
+// Every level of a sweep at the columns first..last, first <= last. (A loop that can run zero
+// times would join two paths with the carries live.)
 template <int K>
-void sweepMiddle(const Weights& alpha, int r, int first, int last, const Extended* below,
-                 Extended* top, std::array<Extended, K>& carried) {
-    std::array<Extended, K> carry = carried;
-    for (int i = first; i <= last; ++i) {
+void sweepColumns(const Weights& alpha, int r, int first, int last, const Extended* below,
+                  Extended* top, std::array<Extended, K>& carry) {
+    int i = first;
+    do {
         Extended entry = below[i];
         for (int l = 0; l < K; ++l) {
             const Extended above = interpolate(alpha[r + l][i], carry[l], entry);
@@ -131,78 +144,77 @@ void sweepMiddle(const Weights& alpha, int r, int first, int last, const Extende
             entry = above;
         }
         top[i] = entry;
-    }
-    carried = carry;
+    } while (++i <= last);
 }
 
-// Levels r..r+K-1 of one piece in one pass over the columns. At each column the entry of each
-// level follows from the one just made below it and the one below-left, carried from the previous
-// column: each entry is the same step from the same two values as level by level, and only the
-// top level is stored, into `top`, which may be `below` itself (column i of the level below is
-// read before column i of the top is written). The carries of K = 4 levels fit the eight x87
-// registers.
-//
-// Level r + l has the columns r + l..p: in the prologue the levels begin one column apart. With a
-// front, the sweep starts right of it, part way into the prologue or past it, with the carries
-// taken from the front's last column. Where the back takes level r + l from column
-// firstBack + r + l on, the levels end one column apart (the epilogue). The two do not meet when
-// K <= firstBack.
+// The epilogue of a sweep that reaches the back, which takes level r + l from column
+// firstBack + r + l on: column firstBack + r - 1 + e has the levels r + e..r + K - 1, and the
+// one below the lowest is the back's. The levels end one column apart. Columns past p have
+// weight 0, so that the epilogue always has K columns; no real entry reads them.
 template <int K>
-void sweep(const Piece& piece, int r, const Extended* below, Extended* top) {
-    const int front = piece.lastFront;
-    const int back = piece.firstBack;
+void sweepEpilogue(const Piece& piece, int r, Extended* top, std::array<Extended, K>& carry) {
+    for (int e = 0; e < K; ++e) {
+        const int i = piece.firstBack + r - 1 + e;
+        Extended entry = piece.back->at(r + e - 1, i);
+        for (int l = e; l < K; ++l) {
+            const Extended above = interpolate(piece.alpha[r + l][i], carry[l], entry);
+            carry[l] = entry;
+            entry = above;
+        }
+        top[i] = entry;
+    }
+}
+
+// A sweep from the triangle's edge: level r + l has the columns r + l..p, so in the prologue,
+// columns r..r+K-2, the levels begin one column apart. K < firstBack leaves a column between
+// the prologue and the epilogue.
+template <int K>
+void sweepFromEdge(const Piece& piece, int r, const Extended* below, Extended* top) {
+    const Weights& alpha = piece.alpha;
     std::array<Extended, K> carry;
-    // Prologue stage j: column r + j has the levels r..r + j.
-    const auto prologueStage = [&](int j) {
+    carry[0] = below[r - 1];
+    for (int j = 0; j < K - 1; ++j) {
         Extended entry = below[r + j];
         for (int l = 0; l <= j; ++l) {
-            const Extended above = interpolate(piece.alpha[r + l][r + j], carry[l], entry);
+            const Extended above = interpolate(alpha[r + l][r + j], carry[l], entry);
             carry[l] = entry;
             entry = above;
         }
         carry[j + 1] = entry;
-    };
-    // The middle from column `first` on, then the epilogue: column back + r - 1 + e has the
-    // levels r + e..r + K - 1, and the one below the lowest is the back's. (Each start below
-    // runs its own copy, so that the carries stay in registers.)
-    const auto middleAndEpilogue = [&](int first) {
-        const int middleLast = std::min(piece.p, back + r - 2);
-        if (first <= middleLast) {
-            sweepMiddle<K>(piece.alpha, r, first, middleLast, below, top, carry);
-        }
-        for (int e = 0; e < K; ++e) {
-            const int i = back + r - 1 + e;
-            if (i > piece.p) {
-                break;
-            }
-            Extended entry = piece.back->at(r + e - 1, i);
-            for (int l = e; l < K; ++l) {
-                const Extended above = interpolate(piece.alpha[r + l][i], carry[l], entry);
-                carry[l] = entry;
-                entry = above;
-            }
-            top[i] = entry;
-        }
-    };
-    if (r - 1 <= front) {
-        // The front's last column holds the carries of the levels that have an entry there; the
-        // others begin in the prologue's later stages, which overwrite what they get here.
-        const int stage = front + 1 - r;
-        for (int l = 0; l < K; ++l) {
-            carry[l] = piece.front->at(r - 1 + std::min(l, stage), front);
-        }
-        for (int j = 0; j < K - 1; ++j) {
-            if (j >= stage) {
-                prologueStage(j);
-            }
-        }
-        middleAndEpilogue(std::max(r + K - 1, front + 1));
+    }
+    sweepColumns<K>(alpha, r, r + K - 1, std::min(piece.p, piece.firstBack + r - 2), below, top,
+                    carry);
+    if (piece.firstBack + r - 1 <= piece.p) {
+        sweepEpilogue<K>(piece, r, top, carry);
+    }
+}
+
+// A sweep that starts right of the front, whose last column holds the carries. Every level is
+// made from the column after it on: entries left of a level's first column have weight 0, so they
+// are finite copies of the carries, and only such entries read them. L >= 2 (see sampleRows)
+// leaves a column between the front and the epilogue.
+template <int K>
+void sweepFromFront(const Piece& piece, int r, const Extended* below, Extended* top) {
+    // The front's last column from level r - 1 on, of which `height` levels exist.
+    const Extended* left = piece.front->column(piece.lastFront) + (r - 1);
+    const int height = piece.lastFront - (r - 1);
+    std::array<Extended, K> carry;
+    for (int l = 0; l < K; ++l) {
+        carry[l] = left[std::min(l, height)];
+    }
+    sweepColumns<K>(piece.alpha, r, piece.lastFront + 1, std::min(piece.p, piece.firstBack + r - 2),
+                    below, top, carry);
+    if (piece.firstBack + r - 1 <= piece.p) {
+        sweepEpilogue<K>(piece, r, top, carry);
+    }
+}
+
+template <int K>
+void sweep(const Piece& piece, int r, const Extended* below, Extended* top) {
+    if (r - 1 <= piece.lastFront) {
+        sweepFromFront<K>(piece, r, below, top);
     } else {
-        carry[0] = below[r - 1];
-        for (int j = 0; j < K - 1; ++j) {
-            prologueStage(j);
-        }
-        middleAndEpilogue(r + K - 1);
+        sweepFromEdge<K>(piece, r, below, top);
     }
 }
 
@@ -225,15 +237,15 @@ void sweepLevels(int levels, const Piece& piece, int r, const Extended* below, E
 }
 
 // The piece's sample, entry (p, p) of x and of y: levels 1..p from level 0, four levels per sweep
-// (fewer where the back leaves a level fewer columns). The sweeps of x and y alternate: each
-// sweep waits for the one before it of its own coordinate, and the other coordinate's fills the
-// wait.
+// (fewer near the back, so that a sweep has a column before the back's). The sweeps of x and y
+// alternate: each sweep waits for the one before it of its own coordinate, and the other
+// coordinate's fills the wait.
 std::pair<Extended, Extended> deBoor(const Piece& x, const Piece& y, Level& workX, Level& workY) {
     const int p = x.p;
     const Extended* belowX = x.level0;
     const Extended* belowY = y.level0;
     for (int r = 1; r <= p;) {
-        const int levels = std::min({4, x.firstBack, p - r + 1});
+        const int levels = std::min({4, x.firstBack - 1, p - r + 1});
         sweepLevels(levels, x, r, belowX, workX.data());
         sweepLevels(levels, y, r, belowY, workY.data());
         belowX = workX.data();
@@ -251,7 +263,7 @@ std::pair<Extended, Extended> deBoor(const Piece& x, const Piece& y, Level& work
 void sampleRows(EditorState& s, const LengthenedPolygon& level0, int p, int first, int end) {
     const int pieces = s.LastIndex + p - 1;
     const int lastPoint = s.LastIndex;
-    Weights alpha;
+    Weights alpha{};
     auto ends = std::make_unique<std::array<CopyEntries, 4>>();  // front x, y; back x, y
     Level workX;
     Level workY;
@@ -268,8 +280,8 @@ void sampleRows(EditorState& s, const LengthenedPolygon& level0, int p, int firs
             weightsOf(t, k, p, alpha);
             // Piece k has a front from column 1 on when k <= p - 1, a back below column p when
             // k >= L + 1; it is widest at the group's first piece and at its last.
-            const bool shareFront = std::min(last, p - 1) - k >= 1;
-            const bool shareBack = last - std::max(k, lastPoint + 1) >= 1;
+            const bool shareFront = lastPoint >= 2 && std::min(last, p - 1) - k >= 2;
+            const bool shareBack = lastPoint >= 2 && last - std::max(k, lastPoint + 1) >= 2;
             if (shareFront) {
                 (*ends)[0].make(s.Points[0].X, alpha, 0, p - k);
                 (*ends)[1].make(s.Points[0].Y, alpha, 0, p - k);
@@ -280,7 +292,8 @@ void sampleRows(EditorState& s, const LengthenedPolygon& level0, int p, int firs
             }
             for (; k <= last; ++k) {
                 const int lastFront = shareFront ? p - k : -1;
-                const int firstBack = shareBack ? lastPoint + p - k : p + 1;
+                const int firstBack =
+                    shareBack && lastPoint + p - k >= 2 ? lastPoint + p - k : p + 1;
                 const Piece x{level0.xFrom(k - p), alpha,     p,          lastFront,
                               &(*ends)[0],         firstBack, &(*ends)[2]};
                 const Piece y{level0.yFrom(k - p), alpha,     p,          lastFront,
