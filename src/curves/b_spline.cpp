@@ -52,7 +52,7 @@ double pieceParameter(Extended offset, int k) {
 // The levels of one piece are counted in columns: entry (r, i), level r = 0..p and column
 // i = r..p, is de Boor's d[r][k - p + i]. Column i of level 0 is the polygon's point k - p + i.
 constexpr int kColumns = kMaxDegree + 1;
-// Up to three columns past p hold entries that no real entry reads (see sharedSweep).
+// Up to three columns past p hold entries that no real entry reads (see sweepEpilogue).
 constexpr int kReach = kColumns + 3;
 // The entries of one level by column.
 using Level = std::array<Extended, kReach>;
@@ -258,8 +258,9 @@ std::pair<Extended, Extended> deBoor(const Piece& x, const Piece& y, Level& work
 // Rows first..end-1 of every piece. The pieces of a row whose parameters have the same fraction
 // t - t_k (those whose k lie in the same binade) have the same weights: t - t_j is exact in
 // extended (t is a double from 1 to 80, a multiple of 2^-52, and |t - t_j| < 128 needs at most
-// 59 bits). Such a group shares its weights, and where two or more of its pieces have a front or
-// a back, the entries made from copies of one end point.
+// 59 bits). Such a group shares its weights, and where three or more of its pieces have a front
+// or a back, the entries made from copies of one end point: for fewer, making them costs more
+// than it saves.
 void sampleRows(EditorState& s, const LengthenedPolygon& level0, int p, int first, int end) {
     const int pieces = s.LastIndex + p - 1;
     const int lastPoint = s.LastIndex;
@@ -278,8 +279,10 @@ void sampleRows(EditorState& s, const LengthenedPolygon& level0, int p, int firs
                 ++last;
             }
             weightsOf(t, k, p, alpha);
-            // Piece k has a front from column 1 on when k <= p - 1, a back below column p when
-            // k >= L + 1; it is widest at the group's first piece and at its last.
+            // Piece k has a front reaching past column 0 when k <= p - 1 and a back reaching left
+            // of column p when k >= L + 1; the front is widest at the group's first piece, the
+            // back at its last. With two points (L = 1), and for a back from column 1 on (the
+            // last piece), a sweep would have no column of its own: such pieces share nothing.
             const bool shareFront = lastPoint >= 2 && std::min(last, p - 1) - k >= 2;
             const bool shareBack = lastPoint >= 2 && last - std::max(k, lastPoint + 1) >= 2;
             if (shareFront) {

@@ -86,6 +86,38 @@ TEST(BSpline, BitIdenticalToPlainArithmeticForRandomPointsAndDegrees) {
     }
 }
 
+// The pieces of a row share the weights and the entries made from copies of an end point in
+// groups (their k in one binade) that the point count and the degree shape: few points with
+// every kind of degree, from a plain triangle to one mostly made of copies, and many points with
+// degrees whose groups of front and back pieces begin and end at every binade. Interpolating two
+// copies of a coordinate on the area gives that coordinate exactly; far coordinates round, so
+// that a copy entry taken from the wrong place shows.
+TEST(BSpline, BitIdenticalToPlainArithmeticWhereRowsShareEntries) {
+    std::mt19937 rng(20261219);
+    std::uniform_int_distribution<int> far(-1000000000, 1000000000);
+    const std::vector<std::pair<int, std::vector<int>>> cases{
+        {2, {0, 1, 2, 3, 4, 5, 7, 8, 12, 16, 33, 40}},
+        {3, {0, 1, 2, 3, 4, 5, 7, 8, 12, 16, 33, 40}},
+        {5, {0, 1, 2, 3, 4, 5, 7, 8, 12, 16, 33, 40}},
+        {kMaxPoints, {1, 2, 3, 4, 5, 6, 9, 17, 33, 39}},
+    };
+    for (const auto& [count, degrees] : cases) {
+        std::vector<TPoint> farPoints;
+        for (int i = 0; i < count; ++i) {
+            farPoints.push_back({far(rng), far(rng)});
+        }
+        for (const std::vector<TPoint>& points : {AnyPoints(rng, count), farPoints}) {
+            for (const int degree : degrees) {
+                auto s = MarkedState(points, kBSpline, "1", "0", std::to_string(degree));
+                ASSERT_EQ(RunAndCatch(*s), "");
+                ASSERT_TRUE(TableHolds(*s, referenceBSpline(points, degree)))
+                    << count << " points from " << points[0].X << "," << points[0].Y << ", degree "
+                    << degree;
+            }
+        }
+    }
+}
+
 struct DegreeCase {
     const char* name;
     const char* text;
