@@ -89,9 +89,8 @@ TEST(BSpline, BitIdenticalToPlainArithmeticForRandomPointsAndDegrees) {
 // The pieces of a row share the weights and the entries made from copies of an end point in
 // groups (their k in one binade) that the point count and the degree shape: few points with
 // every kind of degree, from a plain triangle to one mostly made of copies, and many points with
-// degrees whose groups of front and back pieces begin and end at every binade. Interpolating two
-// copies of a coordinate on the area gives that coordinate exactly; far coordinates round, so
-// that a copy entry taken from the wrong place shows.
+// degrees whose groups of front and back pieces begin and end at every binade; points on the
+// area and far off it.
 TEST(BSpline, BitIdenticalToPlainArithmeticWhereRowsShareEntries) {
     std::mt19937 rng(20261219);
     std::uniform_int_distribution<int> far(-1000000000, 1000000000);
