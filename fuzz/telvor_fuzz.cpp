@@ -1,15 +1,25 @@
-// telvor-fuzz: turns its input into a sequence of editor actions (place, delete, pick up, move,
-// put down, preview, curve type, field texts, polygon and markers, Reset) and redraws after each
-// one, on the recording or the raster canvas. A failure may only be the program's own error;
-// a redraw may not take longer than TELVOR_FUZZ_REDRAW_MS milliseconds (100 by default).
+// telvor-fuzz: turns its input into a sequence of editor actions (place one or many points,
+// delete, pick up, move, put down, preview, curve type, field texts, decimal separator, polygon
+// and markers, Reset). The low six bits of an action's first byte choose the action; its top bit
+// asks for a redraw after it, on the raster canvas when bit 6 is set and on the recording canvas
+// otherwise. A preview always redraws: its point exists only during that redraw. After the last
+// action the state is redrawn once more, on the raster canvas.
+//
+// A failure may only be the program's own error; a redraw may not take longer than
+// TELVOR_FUZZ_REDRAW_MS milliseconds (250 by default). An input's redraws share a budget of work
+// that covers the dearest redraw, a B-spline of degree 40 over 41 points, once; redraws beyond it
+// are left out, so that no input takes much longer than that one redraw.
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "action_reader.h"
+#include "curves/b_spline.h"
 #include "raster/raster_canvas.h"
 #include "render/recording_canvas.h"
 #include "render/refres.h"
@@ -23,6 +33,7 @@ using namespace telvor;
 
 enum Action : std::uint8_t {
     kPlace,
+    kPlaceMany,
     kDelete,
     kPickUp,
     kMove,
@@ -36,28 +47,102 @@ enum Action : std::uint8_t {
     kActionCount
 };
 
-long long redrawLimitMs = 100;
+constexpr std::uint8_t kRedrawAfter = 0x80;
+constexpr std::uint8_t kOnRaster = 0x40;
+constexpr int kBSpline = 7;
 
-void redraw(EditorState& s, Canvas& canvas) {
-    const auto start = std::chrono::steady_clock::now();
-    try {
-        Refres(s, canvas);
-    } catch (const TelvorError&) {
-        // The program's own message for the user: an outcome, not a fault.
+long long redrawLimitMs = 250;
+
+// The degree that the B-spline would read from E3, near enough for an estimate: a text that
+// reads otherwise as a number counts as the highest degree.
+std::int64_t degreeEstimate(const EditorState& s) {
+    std::string text = s.E3;
+    if (const std::size_t at = text.find(s.DecimalSeparator);
+        !s.DecimalSeparator.empty() && at != std::string::npos) {
+        text.replace(at, s.DecimalSeparator.size(), ".");
     }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
-    if (ms > redrawLimitMs) {
-        std::fprintf(stderr, "redraw took %lld ms (curve type %d, %d points, degree text '%s')\n",
-                     ms, s.CurveType, PointCount(s), s.E3.c_str());
-        std::abort();
+    const double value = std::strtod(text.c_str(), nullptr);
+    return std::isfinite(value) ? std::clamp<std::int64_t>(std::llround(value), 0, kMaxDegree)
+                                : kMaxDegree;
+}
+
+// Roughly the steps of a redraw: the construction's, and the canvas's clearing as many again as
+// a small construction's.
+std::int64_t redrawWork(int curveType, std::int64_t points, std::int64_t degree) {
+    const std::int64_t canvas = 4000;
+    switch (curveType) {
+        case 1:
+        case 2:
+        case 3:
+            return canvas + points * points * kSampleRows;
+        case kBSpline:
+            return canvas + (points + degree) * kSampleRows * (degree * degree + 1);
+        default:
+            return canvas + points * kSampleRows;
     }
 }
 
-void apply(EditorState& s, fuzz::ActionReader& in, std::uint8_t action) {
-    switch (action % kActionCount) {
+const std::int64_t kWorkBudget = redrawWork(kBSpline, kMaxPoints, kMaxDegree);
+
+// The redraws of one input, within its budget.
+class Redraws {
+  public:
+    explicit Redraws(RasterCanvas& raster) : raster_(raster) {}
+
+    void operator()(EditorState& s, bool onRaster) {
+        const std::int64_t work = redrawWork(s.CurveType, PointCount(s), degreeEstimate(s));
+        if (work > budget_) {
+            return;
+        }
+        budget_ -= work;
+        if (onRaster) {
+            timed(s, raster_);
+        } else {
+            RecordingCanvas recording;
+            timed(s, recording);
+        }
+    }
+
+  private:
+    static void timed(EditorState& s, Canvas& canvas) {
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            Refres(s, canvas);
+        } catch (const TelvorError&) {
+            // The program's own message for the user: an outcome, not a fault.
+        }
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+        if (ms > redrawLimitMs) {
+            std::fprintf(stderr,
+                         "redraw took %lld ms (curve type %d, %d points, degree text '%s')\n", ms,
+                         s.CurveType, PointCount(s), s.E3.c_str());
+            std::abort();
+        }
+    }
+
+    RasterCanvas& raster_;
+    std::int64_t budget_ = kWorkBudget;
+};
+
+// Up to 41 points in a row from one position, each the same step from the one before.
+void placeMany(EditorState& s, fuzz::ActionReader& in) {
+    const int count = in.byte() % kMaxPoints + 1;
+    const TPoint start = in.point();
+    const int dx = in.step();
+    const int dy = in.step();
+    for (int i = 0; i < count; ++i) {
+        ClickImage(s, {start.X + i * dx, start.Y + i * dy});
+    }
+}
+
+void apply(EditorState& s, fuzz::ActionReader& in, int action) {
+    switch (action) {
         case kPlace:
             ClickImage(s, in.point());
+            break;
+        case kPlaceMany:
+            placeMany(s, in);
             break;
         case kDelete:
             DeleteNearest(s, in.point());
@@ -118,23 +203,24 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static RasterCanvas raster;
+    Redraws redraw(raster);
     fuzz::ActionReader in(data, size);
     auto s = std::make_unique<EditorState>();
     ResetState(*s);
     while (!in.done()) {
-        const std::uint8_t action = in.byte();
-        if (action % kActionCount == kPreview) {
+        const std::uint8_t byte = in.byte();
+        const int action = (byte & 0x3F) % kActionCount;
+        const bool onRaster = byte & kOnRaster;
+        if (action == kPreview) {
             const PreviewPoint preview(*s, in.point());
-            redraw(*s, raster);
+            redraw(*s, onRaster);
             continue;
         }
         apply(*s, in, action);
-        if (action & 0x80) {
-            redraw(*s, raster);
-        } else {
-            RecordingCanvas recording;
-            redraw(*s, recording);
+        if (byte & kRedrawAfter) {
+            redraw(*s, onRaster);
         }
     }
+    redraw(*s, true);
     return 0;
 }

@@ -54,11 +54,15 @@ double pieceParameter(Extended offset, int k) {
 constexpr int kColumns = kMaxDegree + 1;
 // Up to three columns past p hold entries that no real entry reads (see sweepEpilogue).
 constexpr int kReach = kColumns + 3;
+// The arrays of the sweeps are plain: the sanitizer and fuzzing builds check every index of a
+// standard array, and the fuzzer traces each check, which made the sweeps a hundred times slower
+// there than the rest of the program.
+//
 // The entries of one level by column.
-using Level = std::array<Extended, kReach>;
+using Level = Extended[kReach];
 
 // The weights of one sample: alpha[r][i] for entry (r, i), and 0 at every other (r, i).
-using Weights = std::array<std::array<double, kReach>, kColumns>;
+using Weights = double[kColumns][kReach];
 
 void weightsOf(double t, int k, int p, Weights& alpha) {
     for (int r = 1; r <= p; ++r) {
@@ -103,7 +107,7 @@ class CopyEntries {
   private:
     static std::size_t index(int r, int i) { return static_cast<std::size_t>(i * kColumns + r); }
 
-    std::array<Extended, kReach * kColumns> entries_{};
+    Extended entries_[kReach * kColumns]{};
 };
 
 // One coordinate of one piece. Piece k reads the polygon at k - p..k: its columns 0..p - k are
@@ -134,7 +138,7 @@ struct Piece {
 // times would join two paths with the carries live.)
 template <int K>
 void sweepColumns(const Weights& alpha, int r, int first, int last, const Extended* below,
-                  Extended* top, std::array<Extended, K>& carry) {
+                  Extended* top, Extended (&carry)[K]) {
     int i = first;
     do {
         Extended entry = below[i];
@@ -152,7 +156,7 @@ void sweepColumns(const Weights& alpha, int r, int first, int last, const Extend
 // one below the lowest is the back's. The levels end one column apart. Columns past p have
 // weight 0, so that the epilogue always has K columns; no real entry reads them.
 template <int K>
-void sweepEpilogue(const Piece& piece, int r, Extended* top, std::array<Extended, K>& carry) {
+void sweepEpilogue(const Piece& piece, int r, Extended* top, Extended (&carry)[K]) {
     for (int e = 0; e < K; ++e) {
         const int i = piece.firstBack + r - 1 + e;
         Extended entry = piece.back->at(r + e - 1, i);
@@ -171,7 +175,7 @@ void sweepEpilogue(const Piece& piece, int r, Extended* top, std::array<Extended
 template <int K>
 void sweepFromEdge(const Piece& piece, int r, const Extended* below, Extended* top) {
     const Weights& alpha = piece.alpha;
-    std::array<Extended, K> carry;
+    Extended carry[K];
     carry[0] = below[r - 1];
     for (int j = 0; j < K - 1; ++j) {
         Extended entry = below[r + j];
@@ -198,7 +202,7 @@ void sweepFromFront(const Piece& piece, int r, const Extended* below, Extended* 
     // The front's last column from level r - 1 on, of which `height` levels exist.
     const Extended* left = piece.front->column(piece.lastFront) + (r - 1);
     const int height = piece.lastFront - (r - 1);
-    std::array<Extended, K> carry;
+    Extended carry[K];
     for (int l = 0; l < K; ++l) {
         carry[l] = left[std::min(l, height)];
     }
@@ -246,10 +250,10 @@ std::pair<Extended, Extended> deBoor(const Piece& x, const Piece& y, Level& work
     const Extended* belowY = y.level0;
     for (int r = 1; r <= p;) {
         const int levels = std::min({4, x.firstBack - 1, p - r + 1});
-        sweepLevels(levels, x, r, belowX, workX.data());
-        sweepLevels(levels, y, r, belowY, workY.data());
-        belowX = workX.data();
-        belowY = workY.data();
+        sweepLevels(levels, x, r, belowX, workX);
+        sweepLevels(levels, y, r, belowY, workY);
+        belowX = workX;
+        belowY = workY;
         r += levels;
     }
     return {belowX[p], belowY[p]};

@@ -17,7 +17,7 @@ constexpr int kErrorFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 // A waiting thread spins this long before it sleeps: a redraw that follows soon, as while a
 // point is dragged, then needs no wake-up through the kernel.
-constexpr std::chrono::microseconds kSpinTime{300};
+constexpr std::chrono::microseconds kSpinTime{100};
 
 // The helper thread and the one task it runs at a time. The task and its outcome pass between
 // the threads through `state_`: each side writes them before it changes the state and reads them
