@@ -62,7 +62,7 @@ std::int64_t degreeEstimate(const EditorState& s) {
         text.replace(at, s.DecimalSeparator.size(), ".");
     }
     const double value = std::strtod(text.c_str(), nullptr);
-    return std::isfinite(value) ? std::clamp<std::int64_t>(std::llround(value), 0, kMaxDegree)
+    return std::isfinite(value) ? std::llround(std::clamp(value, 0.0, double{kMaxDegree}))
                                 : kMaxDegree;
 }
 
