@@ -84,11 +84,18 @@ void RasterCanvas::lineTo(std::int64_t x, std::int64_t y) {
     if (isInside(penX_, penY_) && isInside(x, y)) {
         PaintInsideLine(bits(), stride_, static_cast<int>(penX_), static_cast<int>(penY_),
                         static_cast<int>(x), static_cast<int>(y), pen_);
-    } else {
+    } else if (!bothBeyondOneEdge(x, y)) {
         clippedLine(x, y);
     }
     penX_ = x;
     penY_ = y;
+}
+
+// Whether the line from the pen to (x, y) lies wholly beyond one edge of the area, and so has no
+// pixel on it.
+bool RasterCanvas::bothBeyondOneEdge(std::int64_t x, std::int64_t y) const {
+    return (penX_ < 0 && x < 0) || (penX_ >= width_ && x >= width_) || (penY_ < 0 && y < 0) ||
+           (penY_ >= height_ && y >= height_);
 }
 
 // A line with an end outside the area: only the pixels where it crosses the area are visited.

@@ -41,6 +41,7 @@ class RasterCanvas : public Canvas {
         return bits_;
     }
     QRgb* row(int y) { return bits() + static_cast<std::ptrdiff_t>(y) * stride_; }
+    bool bothBeyondOneEdge(std::int64_t x, std::int64_t y) const;
     void clippedLine(std::int64_t x, std::int64_t y);
     bool isInside(std::int64_t x, std::int64_t y) const {
         return x >= 0 && x < width_ && y >= 0 && y < height_;
