@@ -114,11 +114,10 @@ class Helper {
             return state == wanted || state == alsoWanted;
         };
         const auto spinUntil = std::chrono::steady_clock::now() + kSpinTime;
-        while (!seen()) {
-            for (int i = 0; i < 64; ++i) {
-                __builtin_ia32_pause();
-            }
-            if (std::chrono::steady_clock::now() > spinUntil) {
+        for (int spins = 1; !seen(); ++spins) {
+            __builtin_ia32_pause();
+            // A pause lasts tens of cycles; the clock is read now and then.
+            if (spins % 64 == 0 && std::chrono::steady_clock::now() > spinUntil) {
                 std::unique_lock<std::mutex> lock(mutex_);
                 changed_.wait(lock, seen);
                 break;
