@@ -32,7 +32,8 @@ class Helper {
         thread_.join();
     }
 
-    // Runs work on the upper rows, this thread on the lower ones.
+    // Runs work on the lower rows here and on the upper rows on the helper, or here as well when
+    // the helper has not begun them by the time the lower ones are done.
     void run(int rows, Task task, const void* work) {
         const std::lock_guard<std::mutex> oneCallerAtATime(inUse_);
         const int middle = rows / 2;
