@@ -63,10 +63,10 @@ Extended divideByDenominator(double sum, Extended delta) {
 //     term, then divides by delta in extended; x then y, piece by piece, row by row.
 // A failure ends the run at that sample; the samples before it stay written. With 41 points the
 // 42 pieces fill columns 0..41 of the table. Where no sample can fail (delta is not zero and no
-// sum can overflow), the rows are independent and two threads share them; otherwise one thread
-// takes the samples in order, so that a failure leaves exactly the samples before it. A non-zero
-// delta is at least 2^-63 (its last step adds 2 to an extended value), so no quotient of a
-// finite sum overflows.
+// sum can overflow) the order is free: row by row, each row's numerators read once for all
+// pieces, and two threads share the rows. Otherwise one thread takes the samples in order, so
+// that a failure leaves exactly the samples before it. A non-zero delta is at least 2^-63 (its
+// last step adds 2 to an extended value), so no quotient of a finite sum overflows.
 void BetaSpline(EditorState& s) {
     const int n = s.LastIndex;
     s.SegmentCount = n + 2;
@@ -83,24 +83,33 @@ void BetaSpline(EditorState& s) {
     for (int i = 0; i < kSampleRows; ++i) {
         numerators[i] = betaNumerators(shape, RowParameter(i));
     }
-    const auto sampleRows = [&s, &numerators, delta, n](int first, int end) {
-        for (int k = 0; k <= n + 1; ++k) {
-            const TPoint a = s.Points[k - 2];
-            const TPoint b = s.Points[k - 1];
-            const TPoint c = s.Points[k];
-            const TPoint d = s.Points[k + 1];
-            for (int i = first; i < end; ++i) {
-                const double x = BlendCoordinate(numerators[i], a.X, b.X, c.X, d.X);
-                s.SampleX[i][k] = divideByDenominator(x, delta);
-                const double y = BlendCoordinate(numerators[i], a.Y, b.Y, c.Y, d.Y);
-                s.SampleY[i][k] = divideByDenominator(y, delta);
-            }
-        }
+    // Piece k's sample at row i; x before y, so that a failure of y leaves x written.
+    const auto sample = [&s, delta](int k, int i, const RowWeights& w) {
+        const TPoint a = s.Points[k - 2];
+        const TPoint b = s.Points[k - 1];
+        const TPoint c = s.Points[k];
+        const TPoint d = s.Points[k + 1];
+        const double x = BlendCoordinate(w, a.X, b.X, c.X, d.X);
+        s.SampleX[i][k] = divideByDenominator(x, delta);
+        const double y = BlendCoordinate(w, a.Y, b.Y, c.Y, d.Y);
+        s.SampleY[i][k] = divideByDenominator(y, delta);
     };
     if (delta != 0 && BlendsStayFinite(numerators, s.Points, -2, n + 2)) {
-        SplitRows(kSampleRows, sampleRows);
+        SplitRows(kSampleRows, [&sample, &numerators, n](int first, int end) {
+            for (int i = first; i < end; ++i) {
+                // A copy, which the stores into the table cannot change: it stays in registers.
+                const RowWeights row = numerators[i];
+                for (int k = 0; k <= n + 1; ++k) {
+                    sample(k, i, row);
+                }
+            }
+        });
     } else {
-        sampleRows(0, kSampleRows);
+        for (int k = 0; k <= n + 1; ++k) {
+            for (int i = 0; i < kSampleRows; ++i) {
+                sample(k, i, numerators[i]);
+            }
+        }
     }
 }
 
