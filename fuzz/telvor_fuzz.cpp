@@ -6,9 +6,10 @@
 // action the state is redrawn once more, on the raster canvas.
 //
 // A failure may only be the program's own error; a redraw may not take longer than
-// TELVOR_FUZZ_REDRAW_MS milliseconds (250 by default). An input's redraws share a budget of work
-// that covers the dearest redraw, a B-spline of degree 40 over 41 points, once; redraws beyond it
-// are left out, so that no input takes much longer than that one redraw.
+// TELVOR_FUZZ_REDRAW_MS milliseconds (250 by default). An input has at most nine redraws, and
+// they share a budget of work that covers the dearest one, a B-spline of degree 40 over 41
+// points, once; redraws beyond either are left out, so that no input takes much longer than
+// that one redraw.
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -66,15 +67,16 @@ std::int64_t degreeEstimate(const EditorState& s) {
                                 : kMaxDegree;
 }
 
-// Roughly the steps of a redraw: the construction's, and the canvas's clearing as many again as
-// a small construction's.
+// Roughly the steps of a redraw, weighed by their cost in the sanitizer build: the canvas's as
+// many as a few thousand interpolations, the interpolation polynomials' and the Bezier curve's
+// divisions and long level loops three times an interpolation of the B-spline.
 std::int64_t redrawWork(int curveType, std::int64_t points, std::int64_t degree) {
-    const std::int64_t canvas = 4000;
+    const std::int64_t canvas = 150000;
     switch (curveType) {
         case 1:
         case 2:
         case 3:
-            return canvas + points * points * kSampleRows;
+            return canvas + 3 * points * points * kSampleRows;
         case kBSpline:
             return canvas + (points + degree) * kSampleRows * (degree * degree + 1);
         default:
@@ -83,6 +85,7 @@ std::int64_t redrawWork(int curveType, std::int64_t points, std::int64_t degree)
 }
 
 const std::int64_t kWorkBudget = redrawWork(kBSpline, kMaxPoints, kMaxDegree);
+constexpr int kMaxRedraws = 9;
 
 // The redraws of one input, within its budget.
 class Redraws {
@@ -91,10 +94,11 @@ class Redraws {
 
     void operator()(EditorState& s, bool onRaster) {
         const std::int64_t work = redrawWork(s.CurveType, PointCount(s), degreeEstimate(s));
-        if (work > budget_) {
+        if (work > budget_ || redraws_ == kMaxRedraws) {
             return;
         }
         budget_ -= work;
+        ++redraws_;
         if (onRaster) {
             timed(s, raster_);
         } else {
@@ -123,6 +127,7 @@ class Redraws {
 
     RasterCanvas& raster_;
     std::int64_t budget_ = kWorkBudget;
+    int redraws_ = 0;
 };
 
 // Up to 41 points in a row from one position, each the same step from the one before.
