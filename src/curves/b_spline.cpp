@@ -240,16 +240,24 @@ void sweepLevels(int levels, const Piece& piece, int r, const Extended* below, E
     }
 }
 
-// The piece's sample, entry (p, p) of x and of y: levels 1..p from level 0, four levels per sweep
-// (fewer near the back, so that a sweep has a column before the back's). The sweeps of x and y
-// alternate: each sweep waits for the one before it of its own coordinate, and the other
+// Levels per sweep: GCC keeps the carries of four in the eight x87 registers; clang's allocator
+// (the fuzzing builds) spills from the fourth on and does better with three.
+#if defined(__clang__)
+constexpr int kLevelsPerSweep = 3;
+#else
+constexpr int kLevelsPerSweep = 4;
+#endif
+
+// The piece's sample, entry (p, p) of x and of y: levels 1..p from level 0, kLevelsPerSweep levels
+// per sweep (fewer near the back, so that a sweep has a column before the back's). The sweeps of x
+// and y alternate: each sweep waits for the one before it of its own coordinate, and the other
 // coordinate's fills the wait.
 std::pair<Extended, Extended> deBoor(const Piece& x, const Piece& y, Level& workX, Level& workY) {
     const int p = x.p;
     const Extended* belowX = x.level0;
     const Extended* belowY = y.level0;
     for (int r = 1; r <= p;) {
-        const int levels = std::min({4, x.firstBack - 1, p - r + 1});
+        const int levels = std::min({kLevelsPerSweep, x.firstBack - 1, p - r + 1});
         sweepLevels(levels, x, r, belowX, workX);
         sweepLevels(levels, y, r, belowY, workY);
         belowX = workX;

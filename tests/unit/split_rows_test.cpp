@@ -15,7 +15,6 @@ namespace telvor {
 namespace {
 
 volatile long double zero = 0.0L;
-volatile long double one = 1.0L;
 volatile long double huge = 1e300L;
 
 std::string pendingError() {
