@@ -45,8 +45,9 @@ RowWeights betaNumerators(const Shape& g, double t) {
 
 // delta is taken as it comes: when it is zero the first division fails, as zero over zero (an
 // invalid operation) or else as a division by zero. The failure is named here, before the
-// division, so that the run ends at that very sample.
-Extended divideByDenominator(double sum, Extended delta) {
+// division, so that the run ends at that very sample. Inline: it runs for every coordinate of
+// every sample.
+inline Extended divideByDenominator(double sum, Extended delta) {
     if (delta == 0) {
         throw TelvorError(sum == 0 ? kInvalidOperation : kDivisionByZero);
     }
