@@ -1,8 +1,9 @@
 // telvor-bench: times the whole redraw (construction, raster canvas, polygon and markers) for
-// every curve type and the heavy cases. Read the _median rows.
+// every curve type and the heavy cases. Read the _median rows, or _min on a busy machine.
 
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,13 @@ int main(int argc, char** argv) {
     InitFpu();
 
     for (const bench::Scene& scene : bench::RedrawScenes()) {
+        // Time is wall-clock time, which also covers the constructions' helper thread. On a busy
+        // machine the minimum of the repetitions is the steadiest figure.
         benchmark::RegisterBenchmark(scene.name.c_str(), timeRedraw, scene)
-            ->Unit(benchmark::kMicrosecond);
+            ->Unit(benchmark::kMicrosecond)
+            ->ComputeStatistics("min", [](const std::vector<double>& times) {
+                return *std::min_element(times.begin(), times.end());
+            });
     }
     // Medians of short repetitions by default; flags given on the command line come later and
     // win.

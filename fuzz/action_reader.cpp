@@ -6,6 +6,10 @@ std::uint8_t ActionReader::byte() {
     return done() ? 0 : data_[position_++];
 }
 
+int ActionReader::step() {
+    return static_cast<std::int8_t>(byte());
+}
+
 TPoint ActionReader::point() {
     const auto coordinate = [this](int span) {
         const int high = byte();

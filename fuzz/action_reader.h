@@ -16,6 +16,8 @@ class ActionReader {
 
     bool done() const { return position_ >= size_; }
     std::uint8_t byte();
+    // A small signed step, -128..127.
+    int step();
     // A position mostly on or near the drawing area, now and then anywhere in 16 bits, as a
     // captured mouse reports it far outside the window.
     TPoint point();

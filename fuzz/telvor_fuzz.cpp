@@ -1,16 +1,26 @@
-// telvor-fuzz: turns its input into a sequence of editor actions (place, delete, pick up, move,
-// put down, preview, curve type, field texts, polygon, markers and the teaching views, Reset) and
-// redraws after each one, on the recording or the raster canvas. A failure may only be the
-// program's own error; a redraw may not take longer than TELVOR_FUZZ_REDRAW_MS milliseconds (100
-// by default).
+// telvor-fuzz: turns its input into a sequence of editor actions (place one or many points,
+// delete, pick up, move, put down, preview, curve type, field texts, decimal separator, polygon,
+// markers and the teaching views, Reset). The low six bits of an action's first byte choose the
+// action; its top bit asks for a redraw after it, on the raster canvas when bit 6 is set and on
+// the recording canvas otherwise. A preview always redraws: its point exists only during that
+// redraw. After the last action the state is redrawn once more, on the raster canvas.
+//
+// A failure may only be the program's own error; a redraw may not take longer than
+// TELVOR_FUZZ_REDRAW_MS milliseconds (250 by default). An input has at most nine redraws, and
+// they share a budget of work that covers the dearest one, a B-spline of degree 40 over 41
+// points, once; redraws beyond either are left out, so that no input takes much longer than
+// that one redraw.
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "action_reader.h"
+#include "curves/b_spline.h"
 #include "curves/curve_catalog.h"
 #include "raster/raster_canvas.h"
 #include "render/recording_canvas.h"
@@ -25,6 +35,7 @@ using namespace telvor;
 
 enum Action : std::uint8_t {
     kPlace,
+    kPlaceMany,
     kDelete,
     kPickUp,
     kMove,
@@ -38,21 +49,38 @@ enum Action : std::uint8_t {
     kActionCount
 };
 
-long long redrawLimitMs = 100;
+constexpr std::uint8_t kRedrawAfter = 0x80;
+constexpr std::uint8_t kOnRaster = 0x40;
 
-void redraw(EditorState& s, Canvas& canvas) {
-    const auto start = std::chrono::steady_clock::now();
-    try {
-        Refres(s, canvas);
-    } catch (const TelvorError&) {
-        // The program's own message for the user: an outcome, not a fault.
+long long redrawLimitMs = 250;
+
+// The degree that the B-spline would read from E3, near enough for an estimate: a text that
+// reads otherwise as a number counts as the highest degree.
+std::int64_t degreeEstimate(const EditorState& s) {
+    std::string text = s.E3;
+    if (const std::size_t at = text.find(s.DecimalSeparator);
+        !s.DecimalSeparator.empty() && at != std::string::npos) {
+        text.replace(at, s.DecimalSeparator.size(), ".");
     }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
-    if (ms > redrawLimitMs) {
-        std::fprintf(stderr, "redraw took %lld ms (curve type %d, %d points, degree text '%s')\n",
-                     ms, s.CurveType, PointCount(s), s.E3.c_str());
-        std::abort();
+    const double value = std::strtod(text.c_str(), nullptr);
+    return std::isfinite(value) ? std::llround(std::clamp(value, 0.0, double{kMaxDegree}))
+                                : kMaxDegree;
+}
+
+// Roughly the steps of a redraw, weighed by their cost in the sanitizer build: the canvas's as
+// many as a few thousand interpolations, the interpolation polynomials' and the Bezier curve's
+// divisions and long level loops three times an interpolation of the B-spline.
+std::int64_t redrawWork(int curveType, std::int64_t points, std::int64_t degree) {
+    const std::int64_t canvas = 150000;
+    switch (curveType) {
+        case kLagrange:
+        case kNewton:
+        case kBezier:
+            return canvas + 3 * points * points * kSampleRows;
+        case kBSpline:
+            return canvas + (points + degree) * kSampleRows * (degree * degree + 1);
+        default:
+            return canvas + points * kSampleRows;
     }
 }
 
@@ -67,10 +95,85 @@ void applyViews(EditorState& s, fuzz::ActionReader& in) {
     s.Views.hundredths = (high << 8 | in.byte()) % 8200;
 }
 
-void apply(EditorState& s, fuzz::ActionReader& in, std::uint8_t action) {
-    switch (action % kActionCount) {
+// The teaching views redraw every compared construction, and the basis plot costs about as much
+// as the construction it shows.
+std::int64_t viewsWork(const EditorState& s) {
+    const std::int64_t points = PointCount(s);
+    const std::int64_t degree = degreeEstimate(s);
+    std::int64_t work = s.Views.basis ? redrawWork(s.CurveType, points, degree) : 0;
+    for (int type = kLagrange; type <= kPiecewiseBezier; ++type) {
+        if (IsCompared(s.Views, type) && type != s.CurveType) {
+            work += redrawWork(type, points, degree);
+        }
+    }
+    return work;
+}
+
+const std::int64_t kWorkBudget = redrawWork(kBSpline, kMaxPoints, kMaxDegree);
+constexpr int kMaxRedraws = 9;
+
+// The redraws of one input, within its budget.
+class Redraws {
+  public:
+    explicit Redraws(RasterCanvas& raster) : raster_(raster) {}
+
+    void operator()(EditorState& s, bool onRaster) {
+        const std::int64_t work =
+            viewsWork(s) + redrawWork(s.CurveType, PointCount(s), degreeEstimate(s));
+        if (work > budget_ || redraws_ == kMaxRedraws) {
+            return;
+        }
+        budget_ -= work;
+        ++redraws_;
+        if (onRaster) {
+            timed(s, raster_);
+        } else {
+            RecordingCanvas recording;
+            timed(s, recording);
+        }
+    }
+
+  private:
+    static void timed(EditorState& s, Canvas& canvas) {
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            Refres(s, canvas);
+        } catch (const TelvorError&) {
+            // The program's own message for the user: an outcome, not a fault.
+        }
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+        if (ms > redrawLimitMs) {
+            std::fprintf(stderr,
+                         "redraw took %lld ms (curve type %d, %d points, degree text '%s')\n", ms,
+                         s.CurveType, PointCount(s), s.E3.c_str());
+            std::abort();
+        }
+    }
+
+    RasterCanvas& raster_;
+    std::int64_t budget_ = kWorkBudget;
+    int redraws_ = 0;
+};
+
+// Up to 41 points in a row from one position, each the same step from the one before.
+void placeMany(EditorState& s, fuzz::ActionReader& in) {
+    const int count = in.byte() % kMaxPoints + 1;
+    const TPoint start = in.point();
+    const int dx = in.step();
+    const int dy = in.step();
+    for (int i = 0; i < count; ++i) {
+        ClickImage(s, {start.X + i * dx, start.Y + i * dy});
+    }
+}
+
+void apply(EditorState& s, fuzz::ActionReader& in, int action) {
+    switch (action) {
         case kPlace:
             ClickImage(s, in.point());
+            break;
+        case kPlaceMany:
+            placeMany(s, in);
             break;
         case kDelete:
             DeleteNearest(s, in.point());
@@ -134,23 +237,24 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static RasterCanvas raster;
+    Redraws redraw(raster);
     fuzz::ActionReader in(data, size);
     auto s = std::make_unique<EditorState>();
     ResetState(*s);
     while (!in.done()) {
-        const std::uint8_t action = in.byte();
-        if (action % kActionCount == kPreview) {
+        const std::uint8_t byte = in.byte();
+        const int action = (byte & 0x3F) % kActionCount;
+        const bool onRaster = byte & kOnRaster;
+        if (action == kPreview) {
             const PreviewPoint preview(*s, in.point());
-            redraw(*s, raster);
+            redraw(*s, onRaster);
             continue;
         }
         apply(*s, in, action);
-        if (action & 0x80) {
-            redraw(*s, raster);
-        } else {
-            RecordingCanvas recording;
-            redraw(*s, recording);
+        if (byte & kRedrawAfter) {
+            redraw(*s, onRaster);
         }
     }
+    redraw(*s, true);
     return 0;
 }

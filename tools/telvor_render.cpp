@@ -8,6 +8,7 @@
 #include <clocale>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "figures/figure.h"
 #include "files/point_set.h"
@@ -92,11 +93,15 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // The markers' numbers need Qt's fonts, not a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The markers' numbers need Qt's fonts, which need the application object, not a display.
+    // A picture without a number needs neither, and is done without setting them up.
     qInstallMessageHandler(dropQtMessages);
     int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
+    std::optional<QGuiApplication> app;
+    if (options.markers && !options.points.empty()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app.emplace(qtArgc, argv);
+    }
 
     InitFpu();
     std::unique_ptr<EditorState> s = stateFor(scene, options.views);

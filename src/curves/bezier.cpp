@@ -4,6 +4,7 @@
 #include <array>
 
 #include "curves/abscissa.h"
+#include "curves/split_rows.h"
 
 namespace telvor {
 namespace {
@@ -57,25 +58,10 @@ void deCasteljau(Level& b, int n, double u, Extended rest) {
     }
 }
 
-}  // namespace
-
-// Plan, for each of the 101 parameters u = t / 100 (rounded to double):
-//  1. level 0 holds the control points;
-//  2. level r from level r - 1: b_i := (1 - u) b_i + b_{i+1} u for i = 0..n - r, in extended,
-//     with 1 - u formed in extended;
-//  3. the single point of level n is the sample.
-// x and y are independent and run one after the other.
-void Bezier(EditorState& s) {
-    const int n = s.LastIndex;
-    s.SegmentCount = 1;
-
-    Level controlX;
-    Level controlY;
-    for (int i = 0; i <= n; ++i) {
-        controlX[i] = s.Points[i].X;
-        controlY[i] = s.Points[i].Y;
-    }
-    for (int t = 0; t < kSampleRows; ++t) {
+// Rows first..end-1 of the curve: x and y are independent and run one after the other.
+void sampleRows(const Level& controlX, const Level& controlY, int n, int first, int end,
+                EditorState& s) {
+    for (int t = first; t < end; ++t) {
         const double u = RowParameter(t);
         const Extended rest = 1.0L - u;
         Level bx;
@@ -87,6 +73,28 @@ void Bezier(EditorState& s) {
         deCasteljau(by, n, u, rest);
         s.SampleY[t][0] = by[0];
     }
+}
+
+}  // namespace
+
+// Plan, for each of the 101 parameters u = t / 100 (rounded to double):
+//  1. level 0 holds the control points;
+//  2. level r from level r - 1: b_i := (1 - u) b_i + b_{i+1} u for i = 0..n - r, in extended,
+//     with 1 - u formed in extended;
+//  3. the single point of level n is the sample.
+// The rows are independent: two threads share them.
+void Bezier(EditorState& s) {
+    const int n = s.LastIndex;
+    s.SegmentCount = 1;
+
+    Level controlX;
+    Level controlY;
+    for (int i = 0; i <= n; ++i) {
+        controlX[i] = s.Points[i].X;
+        controlY[i] = s.Points[i].Y;
+    }
+    SplitRows(kSampleRows,
+              [&](int first, int end) { sampleRows(controlX, controlY, n, first, end, s); });
 }
 
 }  // namespace telvor

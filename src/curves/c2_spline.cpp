@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "curves/abscissa.h"
+#include "curves/split_rows.h"
 
 namespace telvor {
 namespace {
@@ -44,34 +45,29 @@ Column derivatives(const PointSlots& p, Coordinate c, int n, const Column& gamma
     return d;
 }
 
-// The powers of the 101 sample parameters u = t / 100 (u rounded to double, its powers in
-// extended), the same for every piece.
-struct Parameters {
-    std::array<double, kSampleRows> u;
-    std::array<Extended, kSampleRows> square;
-    std::array<Extended, kSampleRows> cube;
-};
+// The 101 sample parameters u = t / 100, rounded to double, the same for every piece.
+using Parameters = std::array<double, kSampleRows>;
 
 Parameters sampleParameters() {
-    Parameters p;
+    Parameters u;
     for (int t = 0; t < kSampleRows; ++t) {
-        p.u[t] = RowParameter(t);
-        p.square[t] = Extended(p.u[t]) * p.u[t];
-        p.cube[t] = p.square[t] * p.u[t];
+        u[t] = RowParameter(t);
     }
-    return p;
+    return u;
 }
 
-// Piece k of one coordinate: the Hermite cubic from c_k to c_{k+1} with end derivatives D_k,
-// D_{k+1}, in powers of u, written into column k of the table.
-void samplePiece(const PointSlots& p, Coordinate c, const Column& d, int k, const Parameters& at,
-                 SampleTable& table) {
+// Rows first..end-1 of piece k of one coordinate: the Hermite cubic from c_k to c_{k+1} with
+// end derivatives D_k, D_{k+1}, in powers of u (u * u and (u * u) * u formed in extended), written
+// into column k of the table.
+void samplePiece(const PointSlots& p, Coordinate c, const Column& d, int k, const Parameters& u,
+                 int first, int end, SampleTable& table) {
     const int start = p[k].*c;
     const int delta = p[k + 1].*c - start;
     const Extended c2 = (Extended(3 * delta) - 2.0L * d[k]) - d[k + 1];
     const Extended c3 = (Extended(2 * (start - p[k + 1].*c)) + d[k]) + d[k + 1];
-    for (int t = 0; t < kSampleRows; ++t) {
-        table[t][k] = ((d[k] * at.u[t] + start) + at.square[t] * c2) + at.cube[t] * c3;
+    for (int t = first; t < end; ++t) {
+        const Extended square = Extended{u[t]} * u[t];
+        table[t][k] = ((d[k] * u[t] + start) + square * c2) + (square * u[t]) * c3;
     }
 }
 
@@ -80,7 +76,8 @@ void samplePiece(const PointSlots& p, Coordinate c, const Column& d, int k, cons
 // Plan:
 //  1. the elimination coefficients of the system, shared by x and y;
 //  2. the derivative vectors at the points, x and y separately;
-//  3. each piece k = 0..n-1 as a cubic in u, sampled at u = t / 100 into column k.
+//  3. each piece k = 0..n-1 as a cubic in u, sampled at u = t / 100 into column k; the rows are
+//     independent, and two threads share them.
 void C2Spline(EditorState& s) {
     const int n = s.LastIndex;
     s.SegmentCount = n;
@@ -88,11 +85,13 @@ void C2Spline(EditorState& s) {
     const Column gamma = eliminationCoefficients(n);
     const Column dx = derivatives(s.Points, &TPoint::X, n, gamma);
     const Column dy = derivatives(s.Points, &TPoint::Y, n, gamma);
-    const Parameters at = sampleParameters();
-    for (int k = 0; k < n; ++k) {
-        samplePiece(s.Points, &TPoint::X, dx, k, at, s.SampleX);
-        samplePiece(s.Points, &TPoint::Y, dy, k, at, s.SampleY);
-    }
+    const Parameters u = sampleParameters();
+    SplitRows(kSampleRows, [&](int first, int end) {
+        for (int k = 0; k < n; ++k) {
+            samplePiece(s.Points, &TPoint::X, dx, k, u, first, end, s.SampleX);
+            samplePiece(s.Points, &TPoint::Y, dy, k, u, first, end, s.SampleY);
+        }
+    });
 }
 
 }  // namespace telvor

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include "state/errors.h"
 #include "state/numeric.h"
+#include "state/point_slots.h"
+#include "state/sample_table.h"
 
 namespace telvor {
 
@@ -24,6 +29,25 @@ inline double BlendCoordinate(const RowWeights& row, int a, int b, int c, int d)
         throw TelvorError(kOverflow);
     }
     return s;
+}
+
+// Whether no BlendCoordinate of these rows' weights with the points in slots first..last can
+// overflow: with every weight times every coordinate below 2^1020, four terms and their
+// roundings stay below 2^1023, inside the range of a double.
+inline bool BlendsStayFinite(const std::array<RowWeights, kSampleRows>& rows,
+                             const PointSlots& points, int first, int last) {
+    Extended largestWeight = 0;
+    for (const RowWeights& row : rows) {
+        for (const Extended w : row.w) {
+            largestWeight = std::max(largestWeight, std::fabs(w));
+        }
+    }
+    std::int64_t largestCoordinate = 0;
+    for (int slot = first; slot <= last; ++slot) {
+        largestCoordinate = std::max({largestCoordinate, std::abs(std::int64_t{points[slot].X}),
+                                      std::abs(std::int64_t{points[slot].Y})});
+    }
+    return largestWeight * largestCoordinate < std::ldexp(1.0L, 1020);
 }
 
 }  // namespace telvor

@@ -14,15 +14,29 @@ QFont MarkerFont() {
     return font;
 }
 
-GlyphCache::GlyphCache() : font_(MarkerFont()) {}
+const TextStamp& GlyphCache::stamp(const std::string& text, QRgb paper) {
+    auto found = stamps_.find(text);
+    if (found == stamps_.end()) {
+        found = stamps_.emplace(text, render(text)).first;
+    }
+    TextStamp& stamp = found->second;
+    if (stamp.paper != paper) {
+        const QRgb black = qRgb(0, 0, 0);
+        stamp.pixels.resize(stamp.ink.size());
+        for (std::size_t i = 0; i < stamp.ink.size(); ++i) {
+            stamp.pixels[i] = stamp.ink[i] ? black : paper;
+        }
+        stamp.paper = paper;
+    }
+    return stamp;
+}
 
-const TextStamp& GlyphCache::stamp(const std::string& text) {
-    const auto found = stamps_.find(text);
-    if (found != stamps_.end()) {
-        return found->second;
+TextStamp GlyphCache::render(const std::string& text) {
+    if (!font_) {
+        font_.emplace(MarkerFont());
     }
     const QString label = QString::fromStdString(text);
-    const QFontMetrics metrics(font_);
+    const QFontMetrics metrics(*font_);
     TextStamp stamp;
     stamp.width = metrics.horizontalAdvance(label);
     stamp.height = metrics.height();
@@ -32,7 +46,7 @@ const TextStamp& GlyphCache::stamp(const std::string& text) {
         {
             QPainter painter(&picture);
             painter.setRenderHint(QPainter::TextAntialiasing, false);
-            painter.setFont(font_);
+            painter.setFont(*font_);
             painter.setPen(Qt::black);
             painter.drawText(0, metrics.ascent(), label);
         }
@@ -44,7 +58,7 @@ const TextStamp& GlyphCache::stamp(const std::string& text) {
             }
         }
     }
-    return stamps_.emplace(text, std::move(stamp)).first->second;
+    return stamp;
 }
 
 }  // namespace telvor

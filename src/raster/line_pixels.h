@@ -125,4 +125,32 @@ void ForEachLinePixel(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::in
     }
 }
 
+// The pixels of ForEachLinePixel for a line whose two ends lie inside a picture of 32-bit pixels
+// with rows `stride` apart, painted in `color`. The pointer steps along the major axis and, where
+// the rounded offset round(i * rise / run) grows, across: twice the fraction plus one half is
+// kept as 2 (i * rise) mod 2 run + run, so a half rounds towards the end as there.
+inline void PaintInsideLine(std::uint32_t* origin, std::ptrdiff_t stride, int x0, int y0, int x1,
+                            int y1, std::uint32_t color) {
+    const int dx = x1 >= x0 ? x1 - x0 : x0 - x1;
+    const int dy = y1 >= y0 ? y1 - y0 : y0 - y1;
+    const std::ptrdiff_t stepX = x1 >= x0 ? 1 : -1;
+    const std::ptrdiff_t stepY = y1 >= y0 ? stride : -stride;
+    const bool xMajor = dx >= dy;
+    const int run = xMajor ? dx : dy;
+    const int rise = xMajor ? dy : dx;
+    const std::ptrdiff_t along = xMajor ? stepX : stepY;
+    const std::ptrdiff_t across = xMajor ? stepY : stepX;
+    std::uint32_t* pixel = origin + y0 * stride + x0;
+    int twiceFraction = run;
+    for (int i = 0; i < run; ++i) {
+        *pixel = color;
+        pixel += along;
+        twiceFraction += 2 * rise;
+        if (twiceFraction >= 2 * run) {
+            twiceFraction -= 2 * run;
+            pixel += across;
+        }
+    }
+}
+
 }  // namespace telvor

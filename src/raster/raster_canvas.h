@@ -3,6 +3,7 @@
 #include <QImage>
 #include <cstdint>
 
+#include "raster/ellipse_mask.h"
 #include "raster/glyph_cache.h"
 #include "render/canvas.h"
 
@@ -14,8 +15,14 @@ class RasterCanvas : public Canvas {
   public:
     RasterCanvas();
 
-    const QImage& image() const { return image_; }
+    // Whoever reads the image may keep a copy that shares its pixels: the next drawing operation
+    // detaches it again.
+    const QImage& image() const {
+        bits_ = nullptr;
+        return image_;
+    }
 
+    void beginRedraw() override;
     void setBrushColor(Color color) override;
     void setPenColor(Color color) override;
     void rectangle(int x1, int y1, int x2, int y2) override;
@@ -25,25 +32,31 @@ class RasterCanvas : public Canvas {
     void textOut(int x, int y, const std::string& text) override;
 
   private:
-    // Direct access to the pixels for one drawing operation (detaches a shared image once).
-    struct Pixels {
-        QRgb* bits;
-        int stride;
-        void set(int x, int y, QRgb color) { bits[y * stride + x] = color; }
-        QRgb* row(int y) { return bits + y * stride; }
-    };
-    Pixels pixels() {
-        return {reinterpret_cast<QRgb*>(image_.bits()),
-                static_cast<int>(image_.bytesPerLine() / 4)};
+    // The pixels, taken from the image once per redraw: taking them detaches a shared image and
+    // marks the image as changed, which every operation need not do again.
+    QRgb* bits() {
+        if (bits_ == nullptr) {
+            bits_ = reinterpret_cast<QRgb*>(image_.bits());
+        }
+        return bits_;
+    }
+    QRgb* row(int y) { return bits() + static_cast<std::ptrdiff_t>(y) * stride_; }
+    bool bothBeyondOneEdge(std::int64_t x, std::int64_t y) const;
+    void clippedLine(std::int64_t x, std::int64_t y);
+    bool isInside(std::int64_t x, std::int64_t y) const {
+        return x >= 0 && x < width_ && y >= 0 && y < height_;
     }
 
     QImage image_;
     int width_;
     int height_;
+    int stride_;  // pixels from one row to the next
+    mutable QRgb* bits_ = nullptr;
     QRgb brush_;
     QRgb pen_;
     std::int64_t penX_ = 0;
     std::int64_t penY_ = 0;
+    EllipseMask dot_;
     GlyphCache glyphs_;
 };
 

@@ -29,6 +29,9 @@ class Canvas {
   public:
     virtual ~Canvas() = default;
 
+    // The start of a redraw: the operations up to the next one belong together, so a canvas may
+    // prepare its surface once for all of them.
+    virtual void beginRedraw() {}
     virtual void setBrushColor(Color color) = 0;
     virtual void setPenColor(Color color) = 0;
     // Fills columns x1..x2-1 and rows y1..y2-1 with the brush, outlined with the pen.

@@ -13,7 +13,7 @@ bool SampleRounds(Extended value) {
     return value >= -kLimit && value < kLimit - 0.5L;
 }
 
-std::int64_t RoundSample(Extended value) {
+std::int64_t RoundSamplePlain(Extended value) {
     if (!SampleRounds(value)) {
         throw TelvorError(kInvalidOperation);
     }

@@ -63,6 +63,7 @@ void Refres(EditorState& s, Canvas& canvas, const ConstructionObserver& afterCon
 }
 
 void ClearArea(const EditorState& s, Canvas& canvas) {
+    canvas.beginRedraw();
     canvas.setBrushColor(kWhite);
     canvas.setPenColor(kWhite);
     canvas.rectangle(s.MinX, s.MinY, s.MaxX, s.MaxY);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "state/numeric.h"
 
 namespace telvor {
@@ -8,7 +10,8 @@ inline constexpr int kSampleRows = 101;
 // The largest accepted construction: a B-spline of degree 40 over 41 points has 79 pieces.
 inline constexpr int kSampleColumns = 79;
 
-// SampleX[t][k], SampleY[t][k]: row t along piece k.
-using SampleTable = Extended[kSampleRows][kSampleColumns];
+// SampleX[t][k], SampleY[t][k]: row t along piece k. Standard arrays, so that the builds with
+// _GLIBCXX_ASSERTIONS check every index.
+using SampleTable = std::array<std::array<Extended, kSampleColumns>, kSampleRows>;
 
 }  // namespace telvor

@@ -9,6 +9,37 @@ namespace {
 
 using namespace testing;
 
+// The pieces of a row share the weights and the entries made from copies of an end point in
+// groups (their k in one binade) that the point count and the degree shape: few points with
+// every kind of degree, from a plain triangle to one mostly made of copies, and many points with
+// degrees whose groups of front and back pieces begin and end at every binade; points on the
+// area and far off it.
+TEST(BSpline, BitIdenticalToPlainArithmeticWhereRowsShareEntries) {
+    std::mt19937 rng(20261219);
+    std::uniform_int_distribution<int> far(-1000000000, 1000000000);
+    const std::vector<std::pair<int, std::vector<int>>> cases{
+        {2, {0, 1, 2, 3, 4, 5, 7, 8, 12, 16, 33, 40}},
+        {3, {0, 1, 2, 3, 4, 5, 7, 8, 12, 16, 33, 40}},
+        {5, {0, 1, 2, 3, 4, 5, 7, 8, 12, 16, 33, 40}},
+        {kMaxPoints, {1, 2, 3, 4, 5, 6, 9, 17, 33, 39}},
+    };
+    for (const auto& [count, degrees] : cases) {
+        std::vector<TPoint> farPoints;
+        for (int i = 0; i < count; ++i) {
+            farPoints.push_back({far(rng), far(rng)});
+        }
+        for (const std::vector<TPoint>& points : {AnyPoints(rng, count), farPoints}) {
+            for (const int degree : degrees) {
+                const FieldTexts fields{kResetE1, kResetE2, std::to_string(degree)};
+                auto s = MarkedState(points, kBSpline, fields);
+                ASSERT_EQ(RunAndCatch(*s), "");
+                ASSERT_TRUE(TableHolds(*s, ReferenceBSpline(points, fields)))
+                    << count << " points from " << points[0].X << "," << points[0].Y << ", degree "
+                    << degree;
+            }
+        }
+    }
+}
 struct DegreeCase {
     const char* name;
     const char* text;

@@ -1,6 +1,7 @@
 #include "raster/line_pixels.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <random>
 #include <set>
 #include <utility>
@@ -90,6 +91,33 @@ TEST(LinePixels, AFarLineShowsWhereItCrossesTheArea) {
     EXPECT_TRUE(pixels.count({0, 0}));
     EXPECT_TRUE(pixels.count({100, 50}));
     EXPECT_TRUE(pixels.count({648, 324}));
+}
+
+// Painted straight into a picture, lines with both ends on the area cover the same pixels.
+TEST(LinePixels, PaintedInsideMatchTheDefinition) {
+    std::mt19937 rng(43);
+    std::uniform_int_distribution<int> xs(0, kWidth - 1);
+    std::uniform_int_distribution<int> ys(0, kHeight - 1);
+    std::uniform_int_distribution<int> nearby(-12, 12);
+    std::vector<std::uint32_t> picture(static_cast<std::size_t>(kWidth) * kHeight);
+    for (int n = 0; n < 1000; ++n) {
+        const int x0 = xs(rng);
+        const int y0 = ys(rng);
+        // Short lines, as a curve's are, and long ones.
+        const bool shortLine = n % 2 == 0;
+        const int x1 = shortLine ? std::clamp(x0 + nearby(rng), 0, kWidth - 1) : xs(rng);
+        const int y1 = shortLine ? std::clamp(y0 + nearby(rng), 0, kHeight - 1) : ys(rng);
+        PaintInsideLine(picture.data(), kWidth, x0, y0, x1, y1, 1u);
+        Pixels painted;
+        for (std::size_t i = 0; i < picture.size(); ++i) {
+            if (picture[i] != 0) {
+                painted.emplace(static_cast<int>(i % kWidth), static_cast<int>(i / kWidth));
+                picture[i] = 0;
+            }
+        }
+        ASSERT_EQ(painted, expected(x0, y0, x1, y1))
+            << x0 << "," << y0 << " -> " << x1 << "," << y1;
+    }
 }
 
 TEST(LinePixels, LinesThatMissTheAreaDrawNothing) {
