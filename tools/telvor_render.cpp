@@ -93,12 +93,18 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // The markers' numbers need Qt's fonts, which need the application object, not a display.
-    // A picture without a number needs neither, and is done without setting them up.
+    const FigureFormat format =
+        options.out ? FigureFormatOfName(givenName(*options.out)).value_or(FigureFormat::Bmp)
+                    : FigureFormat::Bmp;
+    // Text (the markers' numbers, the views' captions) and the vector figures need Qt's fonts,
+    // which need the application object, not a display. A bitmap without text needs neither, and
+    // is done without setting them up.
+    const bool drawsText = (scene.markers && !scene.points.empty()) || AnyViewOn(options.views);
+    const bool isVector = format == FigureFormat::Svg || format == FigureFormat::Pdf;
     qInstallMessageHandler(dropQtMessages);
     int qtArgc = 1;
     std::optional<QGuiApplication> app;
-    if (options.markers && !options.points.empty()) {
+    if (drawsText || isVector) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app.emplace(qtArgc, argv);
     }
@@ -108,9 +114,6 @@ int main(int argc, char** argv) {
     // The table is printed in the C form whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
 
-    const FigureFormat format =
-        options.out ? FigureFormatOfName(givenName(*options.out)).value_or(FigureFormat::Bmp)
-                    : FigureFormat::Bmp;
     const std::unique_ptr<Figure> figure = MakeFigure(format);
     int status = 0;
     try {

@@ -19,7 +19,7 @@ volatile long double huge = 1e300L;
 
 std::string pendingError() {
     try {
-        throwPendingFpuError();
+        ThrowPendingFpuError();
     } catch (const TelvorError& error) {
         return error.what();
     }
@@ -63,7 +63,7 @@ TEST(SplitRows, ErrorsOfBothHalvesArePendingForTheCaller) {
     };
     for (const Case& c : {Case{-1, -1, ""}, Case{-1, 90, kOverflow},
                           Case{10, -1, kInvalidOperation}, Case{10, 90, kOverflow}}) {
-        clearFpuErrors();
+        ClearFpuErrors();
         SplitRows(101, [&](int first, int end) {
             for (int row = first; row < end; ++row) {
                 failing(row, c.lowerRow, c.upperRow);
