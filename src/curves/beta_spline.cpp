@@ -3,46 +3,12 @@
 #include <array>
 
 #include "curves/abscissa.h"
+#include "curves/blend_weights.h"
 #include "curves/cubic_blend.h"
 #include "curves/split_rows.h"
 
 namespace telvor {
 namespace {
-
-struct Shape {
-    Extended b1;    // beta1
-    Extended b1sq;  // beta1 * beta1
-    Extended b1cu;  // (beta1 * beta1) * beta1
-    Extended b2;    // beta2
-};
-
-Shape shapeOf(double beta1, double beta2) {
-    const Extended b1 = beta1;
-    const Extended b1sq = b1 * b1;
-    return {b1, b1sq, b1sq * b1, beta2};
-}
-
-// delta = 2 b1^3 + 4 b1^2 + 4 b1 + b2 + 2, added left to right.
-Extended denominatorOf(const Shape& g) {
-    return (((2 * g.b1cu + 4 * g.b1sq) + 4 * g.b1) + g.b2) + 2;
-}
-
-// The numerators of Q[k-2], Q[k-1], Q[k], Q[k+1] at t: each the sum of its terms from t^3 down
-// to the constant, each term its coefficient (formed first, inner sums left to right) times the
-// power of t.
-RowWeights betaNumerators(const Shape& g, double t) {
-    const Extended t2 = Extended{t} * t;
-    const Extended t3 = t2 * t;
-    const Extended b1 = g.b1, sq = g.b1sq, cu = g.b1cu, b2 = g.b2;
-    return {{
-        (((-2 * cu) * t3 + (6 * cu) * t2) + (-6 * cu) * t) + 2 * cu,
-        (((2 * (((cu + sq) + b1) + b2)) * t3 + (-3 * ((2 * cu + 2 * sq) + b2)) * t2) +
-         (6 * (cu - b1)) * t) +
-            ((4 * sq + 4 * b1) + b2),
-        (((-2 * (((sq + b1) + b2) + 1)) * t3 + (3 * (2 * sq + b2)) * t2) + (6 * b1) * t) + 2,
-        2 * t3,
-    }};
-}
 
 // delta is taken as it comes: when it is zero the first division fails, as zero over zero (an
 // invalid operation) or else as a division by zero. The failure is named here, before the
@@ -79,11 +45,11 @@ void BetaSpline(EditorState& s) {
     s.Points[n + 1] = s.Points[n];
     s.Points[n + 2] = s.Points[n];
 
-    const Shape shape = shapeOf(beta1, beta2);
-    const Extended delta = denominatorOf(shape);
+    const BetaShape shape = BetaShapeOf(beta1, beta2);
+    const Extended delta = BetaDenominator(shape);
     std::array<RowWeights, kSampleRows> numerators;
     for (int i = 0; i < kSampleRows; ++i) {
-        numerators[i] = betaNumerators(shape, RowParameter(i));
+        numerators[i] = BetaNumerators(shape, RowParameter(i));
     }
     // Piece k's sample at row i; x before y, so that a failure of y leaves x written.
     const auto sample = [&s, delta](int k, int i, const RowWeights& w) {

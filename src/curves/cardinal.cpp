@@ -3,26 +3,11 @@
 #include <array>
 
 #include "curves/abscissa.h"
+#include "curves/blend_weights.h"
 #include "curves/cubic_blend.h"
 #include "curves/split_rows.h"
 
 namespace telvor {
-namespace {
-
-// The weights of Q[k-1], Q[k], Q[k+1], Q[k+2] at t: each the sum of its terms from t^3 down to
-// the constant, each term its coefficient (formed first) times the power of t.
-RowWeights cardinalWeights(Extended alpha, double t) {
-    const Extended t2 = Extended{t} * t;
-    const Extended t3 = t2 * t;
-    return {{
-        ((-alpha) * t3 + (2 * alpha) * t2) + (-alpha) * t,
-        ((2 - alpha) * t3 + (alpha - 3) * t2) + 1,
-        ((alpha - 2) * t3 + (3 - 2 * alpha) * t2) + alpha * t,
-        alpha * t3 + (-alpha) * t2,
-    }};
-}
-
-}  // namespace
 
 // Plan:
 //  1. SegmentCount := LastIndex, before the field is read (a failed reading leaves it so);
@@ -42,7 +27,7 @@ void Cardinal(EditorState& s) {
 
     std::array<RowWeights, kSampleRows> weights;
     for (int i = 0; i < kSampleRows; ++i) {
-        weights[i] = cardinalWeights(alpha, RowParameter(i));
+        weights[i] = CardinalWeights(alpha, RowParameter(i));
     }
     // Piece k's sample at row i; x before y, so that an overflow of y leaves x written.
     const auto sample = [&s](int k, int i, const RowWeights& w) {

@@ -14,7 +14,7 @@ namespace telvor {
 
 // The four weights of one row; they depend on the row alone, so every piece shares them.
 struct RowWeights {
-    Extended w[4];
+    std::array<Extended, 4> w;
 };
 
 // w0*a + w1*b + w2*c + w3*d for four pixel coordinates, added in this order, the running sum

@@ -44,9 +44,14 @@ void sampleRows(EditorState& s, const Coefficients& coefficient, int first, int 
 //     added in ascending i in extended, each term rebuilt from k = 0 upwards (not Horner) and
 //     rounded to double after every factor. The rows are independent: two threads share them.
 void Newton(EditorState& s) {
-    const int n = s.LastIndex;
     s.SegmentCount = 1;
+    const Coefficients coefficient = NewtonCoefficients(s);
+    SplitRows(kSampleRows,
+              [&s, &coefficient](int first, int end) { sampleRows(s, coefficient, first, end); });
+}
 
+std::array<double, kMaxPoints> NewtonCoefficients(const EditorState& s) {
+    const int n = s.LastIndex;
     std::array<std::array<Extended, kMaxPoints>, kMaxPoints> d;
     for (int i = 0; i <= n; ++i) {
         d[i][0] = s.Points[i].Y;
@@ -58,14 +63,12 @@ void Newton(EditorState& s) {
             d[i][j] = (d[i][j - 1] - d[i - 1][j - 1]) / divisor;
         }
     }
-
     // Each term starts from its coefficient rounded to double, the same at every abscissa.
     Coefficients coefficient;
     for (int i = 0; i <= n; ++i) {
         coefficient[i] = static_cast<double>(d[i][i]);
     }
-    SplitRows(kSampleRows,
-              [&s, &coefficient](int first, int end) { sampleRows(s, coefficient, first, end); });
+    return coefficient;
 }
 
 }  // namespace telvor

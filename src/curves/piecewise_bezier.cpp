@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "curves/abscissa.h"
+#include "curves/beta_joint.h"
 #include "curves/cubic_blend.h"
 #include "curves/split_rows.h"
 
@@ -90,18 +91,15 @@ void PiecewiseBezier(EditorState& s) {
     for (int i = 0; i <= 3; ++i) {
         q[i] = extended(s.Points[i]);
     }
-    const Extended b1 = beta1;
-    const Extended b2 = beta2;
-    const Extended c1 = ((2 * b1) + (2 * b1) * b1) + b2 / 2;
-    const Extended c2 = ((2 * b1 + 1) + b1 * b1) + b2 / 2;
+    const BetaJoint joint(beta1, beta2);
     int pieces = 1;
     bool overflow = false;
     for (int k = 1; k <= last - 3; ++k) {
         const int j = 3 * k;
-        q[j + 1].x = (q[j].x - q[j - 1].x) * b1 + q[j].x;
-        q[j + 1].y = (q[j].y - q[j - 1].y) * b1 + q[j].y;
-        q[j + 2].x = ((b1 * b1) * q[j - 2].x - c1 * q[j - 1].x) + c2 * q[j].x;
-        q[j + 2].y = ((b1 * b1) * q[j - 2].y - c1 * q[j - 1].y) + c2 * q[j].y;
+        q[j + 1].x = joint.first(q[j - 1].x, q[j].x);
+        q[j + 1].y = joint.first(q[j - 1].y, q[j].y);
+        q[j + 2].x = joint.second(q[j - 2].x, q[j - 1].x, q[j].x);
+        q[j + 2].y = joint.second(q[j - 2].y, q[j - 1].y, q[j].y);
         // From finite points and weights only an overflow gives a value that is not finite.
         if (!isFinite(q[j + 1]) || !isFinite(q[j + 2])) {
             overflow = true;

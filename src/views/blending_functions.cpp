@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "curves/b_spline.h"
+#include "curves/blend_weights.h"
 #include "curves/curve_catalog.h"
 #include "state/number_text.h"
 #include "views/cubic_blend_at.h"
@@ -139,20 +140,24 @@ BlendingFunctions cardinal(const EditorState& s, int samples) {
     if (!alpha) {
         return {};
     }
-    return {false, sampled(4, samples, [&](double t) { return CardinalWeights(*alpha, t); }), {}};
+    return {false, sampled(4, samples, [&](double t) { return CardinalWeights(*alpha, t).w; }), {}};
 }
 
 BlendingFunctions betaSpline(const EditorState& s, int samples) {
     const std::optional<double> beta1 = ParseReal(s.E1, s.DecimalSeparator);
     const std::optional<double> beta2 = ParseReal(s.E2, s.DecimalSeparator);
-    if (!beta1 || !beta2 || BetaDenominator(*beta1, *beta2) == 0) {
+    if (!beta1 || !beta2) {
         return {};
     }
-    const Extended delta = BetaDenominator(*beta1, *beta2);
+    const BetaShape shape = BetaShapeOf(*beta1, *beta2);
+    const Extended delta = BetaDenominator(shape);
+    if (delta == 0) {
+        return {};
+    }
     return {false,
             sampled(4, samples,
                     [&](double t) {
-                        std::array<Extended, 4> w = BetaNumerators(*beta1, *beta2, t);
+                        std::array<Extended, 4> w = BetaNumerators(shape, t).w;
                         for (Extended& weight : w) {
                             weight /= delta;
                         }

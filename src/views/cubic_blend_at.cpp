@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "curves/abscissa.h"
+#include "curves/blend_weights.h"
 #include "curves/cubic_blend.h"
 
 namespace telvor {
@@ -19,59 +20,14 @@ std::array<TPoint, 4> pointsFrom(const EditorState& s, int first) {
             withEndCopies(s, first + 3)};
 }
 
-RowWeights rowWeights(const std::array<Extended, 4>& w) {
-    return {{w[0], w[1], w[2], w[3]}};
-}
-
 }  // namespace
-
-// Each weight is the sum of its terms from t^3 down to the constant, each term its coefficient
-// (formed first) times the power of t.
-std::array<Extended, 4> CardinalWeights(double alpha, double t) {
-    const Extended a = alpha;
-    const Extended t2 = Extended{t} * t;
-    const Extended t3 = t2 * t;
-    return {
-        ((-a) * t3 + (2 * a) * t2) + (-a) * t,
-        ((2 - a) * t3 + (a - 3) * t2) + 1,
-        ((a - 2) * t3 + (3 - 2 * a) * t2) + a * t,
-        a * t3 + (-a) * t2,
-    };
-}
-
-// The coefficients are formed from b1, b1^2 = b1 b1 and b1^3 = b1^2 b1, inner sums left to
-// right.
-std::array<Extended, 4> BetaNumerators(double beta1, double beta2, double t) {
-    const Extended b1 = beta1;
-    const Extended sq = b1 * b1;
-    const Extended cu = sq * b1;
-    const Extended b2 = beta2;
-    const Extended t2 = Extended{t} * t;
-    const Extended t3 = t2 * t;
-    return {
-        (((-2 * cu) * t3 + (6 * cu) * t2) + (-6 * cu) * t) + 2 * cu,
-        (((2 * (((cu + sq) + b1) + b2)) * t3 + (-3 * ((2 * cu + 2 * sq) + b2)) * t2) +
-         (6 * (cu - b1)) * t) +
-            ((4 * sq + 4 * b1) + b2),
-        (((-2 * (((sq + b1) + b2) + 1)) * t3 + (3 * (2 * sq + b2)) * t2) + (6 * b1) * t) + 2,
-        2 * t3,
-    };
-}
-
-// delta = 2 b1^3 + 4 b1^2 + 4 b1 + b2 + 2, added left to right.
-Extended BetaDenominator(double beta1, double beta2) {
-    const Extended b1 = beta1;
-    const Extended sq = b1 * b1;
-    const Extended cu = sq * b1;
-    return (((2 * cu + 4 * sq) + 4 * b1) + Extended{beta2}) + 2;
-}
 
 // Each coordinate: the four terms added in order, the running sum rounded to double after each.
 BlendAt CardinalAt(const EditorState& s, double alpha, int column, int row) {
     BlendAt at;
     at.points = pointsFrom(s, column - 1);
-    at.weights = CardinalWeights(alpha, RowParameter(row));
-    const RowWeights w = rowWeights(at.weights);
+    const RowWeights w = CardinalWeights(alpha, RowParameter(row));
+    at.weights = w.w;
     const auto& [a, b, c, d] = at.points;
     at.point.x = BlendCoordinate(w, a.X, b.X, c.X, d.X);
     at.point.y = BlendCoordinate(w, a.Y, b.Y, c.Y, d.Y);
@@ -83,14 +39,14 @@ BlendAt CardinalAt(const EditorState& s, double alpha, int column, int row) {
 BlendAt BetaSplineAt(const EditorState& s, double beta1, double beta2, int column, int row) {
     BlendAt at;
     at.points = pointsFrom(s, column - 2);
-    const std::array<Extended, 4> numerators = BetaNumerators(beta1, beta2, RowParameter(row));
-    const Extended delta = BetaDenominator(beta1, beta2);
-    const RowWeights w = rowWeights(numerators);
+    const BetaShape shape = BetaShapeOf(beta1, beta2);
+    const RowWeights w = BetaNumerators(shape, RowParameter(row));
+    const Extended delta = BetaDenominator(shape);
     const auto& [a, b, c, d] = at.points;
     at.point.x = BlendCoordinate(w, a.X, b.X, c.X, d.X) / delta;
     at.point.y = BlendCoordinate(w, a.Y, b.Y, c.Y, d.Y) / delta;
     for (int i = 0; i < 4; ++i) {
-        at.weights[i] = numerators[i] / delta;
+        at.weights[i] = w.w[i] / delta;
     }
     return at;
 }

@@ -23,10 +23,4 @@ BlendAt CardinalAt(const EditorState& s, double alpha, int column, int row);
 // denominator delta of beta1 and beta2 must not be zero (the construction fails then).
 BlendAt BetaSplineAt(const EditorState& s, double beta1, double beta2, int column, int row);
 
-// The weights of the cardinal spline at t, and the numerators and denominator of the
-// Beta-spline's, formed as the constructions form them.
-std::array<Extended, 4> CardinalWeights(double alpha, double t);
-std::array<Extended, 4> BetaNumerators(double beta1, double beta2, double t);
-Extended BetaDenominator(double beta1, double beta2);
-
 }  // namespace telvor

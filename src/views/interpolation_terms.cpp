@@ -1,6 +1,7 @@
 #include "views/interpolation_terms.h"
 
 #include "curves/abscissa.h"
+#include "curves/newton.h"
 
 namespace telvor {
 namespace {
@@ -36,24 +37,14 @@ TermsAt LagrangeTermsAt(const EditorState& s, int row) {
     return summed(x, std::move(terms));
 }
 
-// d[i][j] := (d[i][j-1] - d[i-1][j-1]) / (x_i - x_{i-j}) column by column, in extended; the
-// coefficients are the diagonal.
+// Each term starts from its coefficient, as the construction's do.
 TermsAt NewtonTermsAt(const EditorState& s, int row) {
     const int n = s.LastIndex;
-    std::vector<std::vector<Extended>> d(n + 1, std::vector<Extended>(n + 1));
-    for (int i = 0; i <= n; ++i) {
-        d[i][0] = s.Points[i].Y;
-    }
-    for (int j = 1; j <= n; ++j) {
-        for (int i = j; i <= n; ++i) {
-            const int divisor = s.Points[i].X - s.Points[i - j].X;
-            d[i][j] = (d[i][j - 1] - d[i - 1][j - 1]) / divisor;
-        }
-    }
+    const std::array<double, kMaxPoints> coefficient = NewtonCoefficients(s);
     const double x = Abscissa(s, row);
     std::vector<Extended> terms;
     for (int i = 0; i <= n; ++i) {
-        double term = static_cast<double>(d[i][i]);
+        double term = coefficient[i];
         for (int k = 0; k < i; ++k) {
             term = static_cast<double>((Extended{x} - s.Points[k].X) * term);
         }

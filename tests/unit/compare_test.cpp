@@ -199,11 +199,12 @@ std::unique_ptr<EditorState> benchState(int curveType, std::uint8_t compared = 0
     return s;
 }
 
-// The processor time of this thread, in microseconds: the other programs of a busy machine do
-// not count.
-double threadMicroseconds() {
+// The processor time of this process, in microseconds: the other programs of a busy machine do
+// not count, and the rows that the constructions' helper thread takes do, whichever thread ends
+// up computing them.
+double processMicroseconds() {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
 }
 
@@ -211,9 +212,9 @@ double threadMicroseconds() {
 double medianRedraw(EditorState& s, RasterCanvas& canvas) {
     std::vector<double> times;
     for (int i = 0; i < 31; ++i) {
-        const double start = threadMicroseconds();
+        const double start = processMicroseconds();
         Refres(s, canvas);
-        times.push_back(threadMicroseconds() - start);
+        times.push_back(processMicroseconds() - start);
     }
     std::nth_element(times.begin(), times.begin() + 15, times.end());
     return times[15];

@@ -1,6 +1,7 @@
 #include <map>
 #include <optional>
 
+#include "curves/blend_weights.h"
 #include "render/views/construction_figures.h"
 #include "render/views/construction_parts.h"
 #include "render/views/view_colours.h"
@@ -52,7 +53,7 @@ void DrawCardinalAt(const EditorState& s, Canvas& canvas, int column, int row) {
 void DrawBetaSplineAt(const EditorState& s, Canvas& canvas, int column, int row) {
     const std::optional<double> beta1 = RealField(s, s.E1);
     const std::optional<double> beta2 = RealField(s, s.E2);
-    if (beta1 && beta2 && BetaDenominator(*beta1, *beta2) != 0) {
+    if (beta1 && beta2 && BetaDenominator(BetaShapeOf(*beta1, *beta2)) != 0) {
         drawBlend(s, canvas, column, BetaSplineAt(s, *beta1, *beta2, column, row));
     }
 }
