@@ -15,16 +15,6 @@ using namespace telvor::test;
 
 namespace {
 
-const std::vector<QPoint> kThreePoints{{100, 300}, {300, 100}, {500, 350}};
-
-std::vector<TPoint> pointsOf(const WindowHarness& h) {
-    std::vector<TPoint> points;
-    for (int i = 0; i <= h.state().LastIndex; ++i) {
-        points.push_back(h.state().Points[i]);
-    }
-    return points;
-}
-
 std::vector<TPoint> asPoints(const std::vector<QPoint>& points) {
     std::vector<TPoint> converted;
     for (QPoint p : points) {

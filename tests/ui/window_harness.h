@@ -4,7 +4,9 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -142,5 +144,43 @@ class WindowHarness {
 
     std::unique_ptr<TTelvor> window;
 };
+
+inline const std::vector<QPoint> kThreePoints{{100, 300}, {300, 100}, {500, 350}};
+
+// The window's points, first to last.
+inline std::vector<TPoint> pointsOf(const WindowHarness& h) {
+    std::vector<TPoint> points;
+    for (int i = 0; i <= h.state().LastIndex; ++i) {
+        points.push_back(h.state().Points[i]);
+    }
+    return points;
+}
+
+inline QStringList checkedBoxes(const WindowHarness& h) {
+    QStringList checked;
+    for (const char* name : {"LomCiara", "Riad", "Vymazanie", "Vykr"}) {
+        if (h.control<QCheckBox>(name)->isChecked()) {
+            checked << QString::fromLatin1(name);
+        }
+    }
+    return checked;
+}
+
+inline QStringList fieldTexts(const WindowHarness& h) {
+    return {h.control<QLineEdit>("E1")->text(), h.control<QLineEdit>("E2")->text(),
+            h.control<QLineEdit>("E3")->text()};
+}
+
+// Answers the next file dialog with a name typed into it and, if given, a filter chosen.
+inline void answerWith(WindowHarness& h, const QString& name, const QString& filter = QString()) {
+    h.answerSave = [name, filter](QFileDialog& dialog) {
+        if (!filter.isEmpty()) {
+            dialog.selectNameFilter(filter);
+            emit dialog.filterSelected(filter);  // as the user's choice in the list of types
+        }
+        dialog.selectFile(name);
+        return QDialog::Accepted;
+    };
+}
 
 }  // namespace telvor::test

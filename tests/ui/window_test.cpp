@@ -27,7 +27,6 @@ namespace {
 const char* const kCurveButtons[] = {"Lagrange", "Newton", "Bezier",  "Splajn",
                                      "kardinal", "Beta",   "bspline", "ciastBK"};
 
-const std::vector<QPoint> kThreePoints{{100, 300}, {300, 100}, {500, 350}};
 const QPoint kPreviewAt{400, 400};
 
 QStringList downCurveButtons(const WindowHarness& h) {
@@ -38,21 +37,6 @@ QStringList downCurveButtons(const WindowHarness& h) {
         }
     }
     return down;
-}
-
-QStringList checkedBoxes(const WindowHarness& h) {
-    QStringList checked;
-    for (const char* name : {"LomCiara", "Riad", "Vymazanie", "Vykr"}) {
-        if (h.control<QCheckBox>(name)->isChecked()) {
-            checked << QString::fromLatin1(name);
-        }
-    }
-    return checked;
-}
-
-QStringList fieldTexts(const WindowHarness& h) {
-    return {h.control<QLineEdit>("E1")->text(), h.control<QLineEdit>("E2")->text(),
-            h.control<QLineEdit>("E3")->text()};
 }
 
 // A real modal loop, closed as soon as it runs.
@@ -567,10 +551,7 @@ class WindowTest : public QObject {
         const QString name = dir.filePath("missing/picture.bmp");
         WindowHarness h;
         h.clickAll(kThreePoints);
-        h.answerSave = [&](QFileDialog& dialog) {
-            dialog.selectFile(name);
-            return QDialog::Accepted;
-        };
+        answerWith(h, name);
         h.w().findChild<QAction*>("SavePicture1")->trigger();
         QCOMPARE(h.boxes.size(), std::size_t{1});
         QCOMPARE(h.boxes[0].text, "Cannot create file " + name + ".");

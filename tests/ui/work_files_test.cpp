@@ -22,7 +22,6 @@ using namespace telvor::test;
 
 namespace {
 
-const std::vector<QPoint> kThreePoints{{100, 300}, {300, 100}, {500, 350}};
 const PointSet kLecture{{{100, 300}, {300, 100}, {500, 250}, {600, 60}},
                         telvor::kBetaSpline,
                         "2",
@@ -30,14 +29,6 @@ const PointSet kLecture{{{100, 300}, {300, 100}, {500, 250}, {600, 60}},
                         "3",
                         true,
                         false};
-
-std::vector<TPoint> pointsOf(const WindowHarness& h) {
-    std::vector<TPoint> points;
-    for (int i = 0; i <= h.state().LastIndex; ++i) {
-        points.push_back(h.state().Points[i]);
-    }
-    return points;
-}
 
 QString writePointSet(const QTemporaryDir& dir, const PointSet& set) {
     const QString name = dir.filePath("lecture.tvr");
@@ -67,33 +58,6 @@ QImage pictureOf(const PointSet& set) {
     telvor::RasterCanvas canvas;
     telvor::Refres(*s, canvas);
     return canvas.image();
-}
-
-// Answers the next file dialog with a name typed into it and, if given, a filter chosen.
-void answerWith(WindowHarness& h, const QString& name, const QString& filter = QString()) {
-    h.answerSave = [name, filter](QFileDialog& dialog) {
-        if (!filter.isEmpty()) {
-            dialog.selectNameFilter(filter);
-            emit dialog.filterSelected(filter);  // as the user's choice in the list of types
-        }
-        dialog.selectFile(name);
-        return QDialog::Accepted;
-    };
-}
-
-QStringList checkedBoxes(const WindowHarness& h) {
-    QStringList checked;
-    for (const char* name : {"LomCiara", "Riad", "Vymazanie", "Vykr"}) {
-        if (h.control<QCheckBox>(name)->isChecked()) {
-            checked << QString::fromLatin1(name);
-        }
-    }
-    return checked;
-}
-
-QStringList fieldTexts(const WindowHarness& h) {
-    return {h.control<QLineEdit>("E1")->text(), h.control<QLineEdit>("E2")->text(),
-            h.control<QLineEdit>("E3")->text()};
 }
 
 void dropOn(QWidget* target, const QString& file, bool& entered) {
