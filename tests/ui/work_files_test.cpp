@@ -14,10 +14,12 @@
 #include "render/refres.h"
 #include "state/fpu.h"
 #include "svg_reading.h"
+#include "test_files.h"
 #include "window_harness.h"
 
 using telvor::PointSet;
 using telvor::TPoint;
+using telvor::testing::ContentsOf;
 using namespace telvor::test;
 
 namespace {
@@ -37,11 +39,6 @@ QString writePointSet(const QTemporaryDir& dir, const PointSet& set) {
         file.write(telvor::EncodePointSet(set));
     }
     return name;
-}
-
-QByteArray contentsOf(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The picture that the redraw paints for a point set, as telvor-render paints it.
@@ -186,7 +183,7 @@ class WorkFilesTest : public QObject {
         QTest::keyClick(&h.w(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(h.boxes.size(), std::size_t{0});
         const PointSet saved =
-            telvor::ParsePointSet(contentsOf(dir.filePath("lecture.tvr")), "lecture.tvr");
+            telvor::ParsePointSet(ContentsOf(dir.filePath("lecture.tvr")), "lecture.tvr");
         QCOMPARE(saved.points.size(), kThreePoints.size());
         QVERIFY(saved == (PointSet{{{100, 300}, {300, 100}, {500, 350}},
                                    telvor::kCardinal,
@@ -239,7 +236,7 @@ class WorkFilesTest : public QObject {
         answerWith(h, dir.filePath(typed), filter);
         h.w().findChild<QAction*>("ExportPicture1")->trigger();
         QCOMPARE(h.boxes.size(), std::size_t{0});
-        const QByteArray contents = contentsOf(dir.filePath(written));
+        const QByteArray contents = ContentsOf(dir.filePath(written));
         QVERIFY2(contents.startsWith(start), qPrintable(written + " holds no such figure"));
         if (written.endsWith(".png")) {
             QCOMPARE(QImage::fromData(contents, "PNG").convertToFormat(QImage::Format_RGB32),
