@@ -94,6 +94,28 @@ class WindowHarness {
     }
     bool isWhite() const { return countPixels(kWhitePixel) == 649 * 441; }
 
+    // The window's points, first to last.
+    std::vector<TPoint> points() const {
+        std::vector<TPoint> placed;
+        for (int i = 0; i <= state().LastIndex; ++i) {
+            placed.push_back(state().Points[i]);
+        }
+        return placed;
+    }
+    QStringList checkedBoxes() const {
+        QStringList checked;
+        for (const char* name : {"LomCiara", "Riad", "Vymazanie", "Vykr"}) {
+            if (control<QCheckBox>(name)->isChecked()) {
+                checked << QString::fromLatin1(name);
+            }
+        }
+        return checked;
+    }
+    QStringList fieldTexts() const {
+        return {control<QLineEdit>("E1")->text(), control<QLineEdit>("E2")->text(),
+                control<QLineEdit>("E3")->text()};
+    }
+
     // Leaves on screen a preview point at `at` that no redraw has taken off yet: the preview
     // box is unchecked without a redraw. The next redraw removes it, so it shows whether a
     // handler redrew.
@@ -120,6 +142,17 @@ class WindowHarness {
     std::vector<ShownBox> boxes;
     // Answers the file dialogs (saving, opening, exporting); the default cancels them.
     std::function<int(QFileDialog&)> answerSave = [](QFileDialog&) { return QDialog::Rejected; };
+    // Answers the next file dialog with a name typed into it and, if given, a filter chosen.
+    void answerWith(const QString& name, const QString& filter = QString()) {
+        answerSave = [name, filter](QFileDialog& dialog) {
+            if (!filter.isEmpty()) {
+                dialog.selectNameFilter(filter);
+                emit dialog.filterSelected(filter);  // as the user's choice in the list of types
+            }
+            dialog.selectFile(name);
+            return QDialog::Accepted;
+        };
+    }
     // Runs a box for real when set, for the tests of what happens around a modal loop.
     std::function<int(QDialog&)> runForReal;
 
@@ -146,41 +179,5 @@ class WindowHarness {
 };
 
 inline const std::vector<QPoint> kThreePoints{{100, 300}, {300, 100}, {500, 350}};
-
-// The window's points, first to last.
-inline std::vector<TPoint> pointsOf(const WindowHarness& h) {
-    std::vector<TPoint> points;
-    for (int i = 0; i <= h.state().LastIndex; ++i) {
-        points.push_back(h.state().Points[i]);
-    }
-    return points;
-}
-
-inline QStringList checkedBoxes(const WindowHarness& h) {
-    QStringList checked;
-    for (const char* name : {"LomCiara", "Riad", "Vymazanie", "Vykr"}) {
-        if (h.control<QCheckBox>(name)->isChecked()) {
-            checked << QString::fromLatin1(name);
-        }
-    }
-    return checked;
-}
-
-inline QStringList fieldTexts(const WindowHarness& h) {
-    return {h.control<QLineEdit>("E1")->text(), h.control<QLineEdit>("E2")->text(),
-            h.control<QLineEdit>("E3")->text()};
-}
-
-// Answers the next file dialog with a name typed into it and, if given, a filter chosen.
-inline void answerWith(WindowHarness& h, const QString& name, const QString& filter = QString()) {
-    h.answerSave = [name, filter](QFileDialog& dialog) {
-        if (!filter.isEmpty()) {
-            dialog.selectNameFilter(filter);
-            emit dialog.filterSelected(filter);  // as the user's choice in the list of types
-        }
-        dialog.selectFile(name);
-        return QDialog::Accepted;
-    };
-}
 
 }  // namespace telvor::test

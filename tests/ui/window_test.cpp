@@ -74,8 +74,8 @@ class WindowTest : public QObject {
         QCOMPARE(h.w().windowTitle(), QString("Telvor2000"));
         QVERIFY(h.isWhite());
         QCOMPARE(downCurveButtons(h), QStringList());
-        QCOMPARE(checkedBoxes(h), QStringList{"Riad"});
-        QCOMPARE(fieldTexts(h), (QStringList{"1", "0", "3"}));
+        QCOMPARE(h.checkedBoxes(), QStringList{"Riad"});
+        QCOMPARE(h.fieldTexts(), (QStringList{"1", "0", "3"}));
         QCOMPARE(QApplication::focusWidget(), h.control("Exit2"));
         QCOMPARE(h.state().LastIndex, -1);
         QCOMPARE(h.state().CurveType, telvor::kNoCurve);
@@ -195,8 +195,8 @@ class WindowTest : public QObject {
         QCOMPARE(h.state().LastIndex, -1);
         QCOMPARE(h.state().CurveType, telvor::kNoCurve);
         QCOMPARE(downCurveButtons(h), QStringList());
-        QCOMPARE(checkedBoxes(h), QStringList{"Riad"});
-        QCOMPARE(fieldTexts(h), (QStringList{"1", "0", "3"}));
+        QCOMPARE(h.checkedBoxes(), QStringList{"Riad"});
+        QCOMPARE(h.fieldTexts(), (QStringList{"1", "0", "3"}));
         QVERIFY(h.isWhite());
     }
 
@@ -551,7 +551,7 @@ class WindowTest : public QObject {
         const QString name = dir.filePath("missing/picture.bmp");
         WindowHarness h;
         h.clickAll(kThreePoints);
-        answerWith(h, name);
+        h.answerWith(name);
         h.w().findChild<QAction*>("SavePicture1")->trigger();
         QCOMPARE(h.boxes.size(), std::size_t{1});
         QCOMPARE(h.boxes[0].text, "Cannot create file " + name + ".");

@@ -87,14 +87,14 @@ class WorkFilesTest : public QObject {
         WindowHarness h;
         h.clickAll(kThreePoints);
         h.press("Vykr");
-        answerWith(h, file);
+        h.answerWith(file);
         QTest::keyClick(&h.w(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(h.boxes.size(), std::size_t{0});
-        QCOMPARE(pointsOf(h), kLecture.points);
+        QCOMPARE(h.points(), kLecture.points);
         QCOMPARE(h.state().CurveType, telvor::kBetaSpline);
         QVERIFY(h.control<QAbstractButton>("Beta")->isChecked());
-        QCOMPARE(checkedBoxes(h), (QStringList{"LomCiara", "Vykr"}));
-        QCOMPARE(fieldTexts(h), (QStringList{"2", "1", "3"}));
+        QCOMPARE(h.checkedBoxes(), (QStringList{"LomCiara", "Vykr"}));
+        QCOMPARE(h.fieldTexts(), (QStringList{"2", "1", "3"}));
         QCOMPARE(h.w().picture(), pictureOf(kLecture));
     }
 
@@ -107,7 +107,7 @@ class WorkFilesTest : public QObject {
         h.w().openFile(file);
         QCOMPARE(h.state().DragIndex, telvor::kNoDrag);
         h.moveOverImage({20, 20});
-        QCOMPARE(pointsOf(h), kLecture.points);
+        QCOMPARE(h.points(), kLecture.points);
     }
 
     void openingIsAStep() {
@@ -121,11 +121,11 @@ class WorkFilesTest : public QObject {
         h.w().findChild<QAction*>("Undo1")->trigger();
         QCOMPARE(h.state().CurveType, telvor::kLagrange);
         QVERIFY(h.control<QAbstractButton>("Lagrange")->isChecked());
-        QCOMPARE(checkedBoxes(h), QStringList{"Riad"});
-        QCOMPARE(fieldTexts(h), (QStringList{"1", "0", "3"}));
+        QCOMPARE(h.checkedBoxes(), QStringList{"Riad"});
+        QCOMPARE(h.fieldTexts(), (QStringList{"1", "0", "3"}));
         QCOMPARE(h.w().picture(), before);
         h.w().findChild<QAction*>("Redo1")->trigger();
-        QCOMPARE(pointsOf(h), kLecture.points);
+        QCOMPARE(h.points(), kLecture.points);
         QCOMPARE(h.w().picture(), pictureOf(kLecture));
     }
 
@@ -153,13 +153,13 @@ class WorkFilesTest : public QObject {
             "Cannot read points from " + name + ": " + QString::fromStdString(bad.reason);
         QVERIFY2(h.boxes[0].text.startsWith(expected), qPrintable(h.boxes[0].text));
         QVERIFY(h.boxes[0].text.endsWith('.'));
-        QCOMPARE(pointsOf(h).size(), kThreePoints.size());
+        QCOMPARE(h.points().size(), kThreePoints.size());
         QCOMPARE(h.state().CurveType, telvor::kLagrange);
-        QCOMPARE(fieldTexts(h), (QStringList{"1", "0", "3"}));
+        QCOMPARE(h.fieldTexts(), (QStringList{"1", "0", "3"}));
         QCOMPARE(h.w().picture(), before);
         QVERIFY(h.w().findChild<QAction*>("Undo1")->isEnabled());
         h.w().findChild<QAction*>("Undo1")->trigger();
-        QCOMPARE(pointsOf(h).size(), kThreePoints.size() - 1);
+        QCOMPARE(h.points().size(), kThreePoints.size() - 1);
     }
 
     // Saved under a name without extension, the file gets .tvr and holds the window's work.
@@ -198,7 +198,7 @@ class WorkFilesTest : public QObject {
         QTemporaryDir dir;
         WindowHarness h;
         h.clickAll(kThreePoints);
-        answerWith(h, dir.filePath("missing/lecture.tvr"));
+        h.answerWith(dir.filePath("missing/lecture.tvr"));
         h.w().findChild<QAction*>("SavePoints1")->trigger();
         QCOMPARE(h.boxes.size(), std::size_t{1});
         QCOMPARE(h.boxes[0].text,
@@ -233,7 +233,7 @@ class WorkFilesTest : public QObject {
         WindowHarness h;
         h.clickAll(kThreePoints);
         h.press("Bezier");
-        answerWith(h, dir.filePath(typed), filter);
+        h.answerWith(dir.filePath(typed), filter);
         h.w().findChild<QAction*>("ExportPicture1")->trigger();
         QCOMPARE(h.boxes.size(), std::size_t{0});
         const QByteArray contents = ContentsOf(dir.filePath(written));
@@ -259,7 +259,7 @@ class WorkFilesTest : public QObject {
         h.press("kardinal");
         h.control<QLineEdit>("E1")->setText("1");
         QVERIFY(h.isWhite());
-        answerWith(h, dir.filePath("figure.png"), "PNG (*.png)");
+        h.answerWith(dir.filePath("figure.png"), "PNG (*.png)");
         h.w().findChild<QAction*>("ExportPicture1")->trigger();
         QCOMPARE(h.boxes.size(), std::size_t{1});  // the redraw's, not the export's
         QCOMPARE(QImage(dir.filePath("figure.png")).convertToFormat(QImage::Format_RGB32),
@@ -280,8 +280,8 @@ class WorkFilesTest : public QObject {
         bool entered = false;
         dropOn(h.control(target.toLatin1().constData()), file, entered);
         QVERIFY(entered);
-        QTRY_COMPARE(pointsOf(h), kLecture.points);
-        QCOMPARE(fieldTexts(h), (QStringList{"2", "1", "3"}));
+        QTRY_COMPARE(h.points(), kLecture.points);
+        QCOMPARE(h.fieldTexts(), (QStringList{"2", "1", "3"}));
     }
 
     void otherFilesAreNotTaken() {
