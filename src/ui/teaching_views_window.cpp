@@ -76,10 +76,9 @@ void TeachingViewsWindow::createCompare() {
     auto* grid = new QGridLayout(group);
     for (int type = kLagrange; type <= kPiecewiseBezier; ++type) {
         const CurveKind* kind = FindCurve(type);
-        auto* box = new QCheckBox(QString::fromLatin1(kind->caption), group);
-        box->setObjectName(QStringLiteral("Porovnaj") + QString::fromLatin1(kind->name));
+        QCheckBox* box = viewBox(group, QString::fromLatin1(kind->caption),
+                                 QStringLiteral("Porovnaj") + QString::fromLatin1(kind->name));
         box->setIcon(swatch(ComparedColour(type)));
-        connect(box, &QCheckBox::toggled, this, &TeachingViewsWindow::viewsChanged);
         grid->addWidget(box, (type - 1) / 2, (type - 1) % 2);
         compared_[static_cast<std::size_t>(type - 1)] = box;
     }
@@ -99,9 +98,7 @@ void TeachingViewsWindow::createConstruction() {
         "okraji).\nNewton: cleny a_i(x - x_0)...(x - x_(i-1)) pridavane po zvislici pri x; "
         "ciarky su hodnoty\npolynomov cez body 0..i, posledna je bod krivky."));
     auto* grid = new QGridLayout(group);
-    construction_ = new QCheckBox(QStringLiteral("Konstrukcia"), group);
-    construction_->setObjectName(QStringLiteral("Konstrukcia"));
-    connect(construction_, &QCheckBox::toggled, this, &TeachingViewsWindow::viewsChanged);
+    construction_ = viewBox(group, QStringLiteral("Konstrukcia"), QStringLiteral("Konstrukcia"));
     t_ = horizontalSlider(group, "t", 100);
     t_->setPageStep(10);
     tLabel_ = new QLabel(group);
@@ -149,11 +146,17 @@ void TeachingViewsWindow::createParameters() {
         grid->addWidget(new QLabel(QString::fromLatin1(design.caption), group), field, 0);
         grid->addWidget(slider, field, 1);
     }
-    basis_ = new QCheckBox(QStringLiteral("Bazove funkcie"), group);
-    basis_->setObjectName(QStringLiteral("BazoveFunkcie"));
-    connect(basis_, &QCheckBox::toggled, this, &TeachingViewsWindow::viewsChanged);
+    basis_ = viewBox(group, QStringLiteral("Bazove funkcie"), QStringLiteral("BazoveFunkcie"));
     grid->addWidget(basis_, 3, 0, 1, 2);
     layout()->addWidget(group);
+}
+
+QCheckBox* TeachingViewsWindow::viewBox(QWidget* group, const QString& caption,
+                                        const QString& name) {
+    auto* box = new QCheckBox(caption, group);
+    box->setObjectName(name);
+    connect(box, &QCheckBox::toggled, this, &TeachingViewsWindow::viewsChanged);
+    return box;
 }
 
 ViewSettings TeachingViewsWindow::views() const {

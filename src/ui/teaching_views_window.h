@@ -48,6 +48,8 @@ class TeachingViewsWindow : public QDialog {
     void createCompare();
     void createConstruction();
     void createParameters();
+    // A box of this window that turns a view on or off, telling viewsChanged.
+    QCheckBox* viewBox(QWidget* group, const QString& caption, const QString& name);
     void turnEverythingOff();
     void showT();
     QString fieldText(Field field) const;

@@ -9,61 +9,15 @@ set -u
 telvor=$1
 probe=$2
 render=$3
-skip=77
+# shellcheck source-path=SCRIPTDIR
+. "$(dirname "$0")/e2e_lib.sh"
 
-if [ -z "${TELVOR_E2E_DISPLAY:-}" ]; then
-    for tool in xvfb-run xdotool xprop; do
-        command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit $skip; }
-    done
-    # -a picks a free display number.
-    exec env TELVOR_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
+run_on_virtual_display 1280x1024 "xdotool xprop" "$@"
+begin_run telvor-end-to-end
+find_main_window
 
-export QT_QPA_PLATFORM=xcb
-work=$(mktemp -d "${TMPDIR:-/tmp}/telvor-end-to-end-XXXXXX")
-shot=$work/screen.png
-
-# The work folder goes at the end, unless a failure left the screen in it.
-keep_work=0
-fail() {
-    echo "FAIL: $*" >&2
-    "$probe" save "$shot" && echo "the screen is in $shot" >&2 && keep_work=1
-    exit 1
-}
-
-# Retries a check for up to ten seconds: the program draws when it has handled the events.
-eventually() {
-    for _ in $(seq 50); do
-        "$@" >/dev/null && return 0
-        sleep 0.2
-    done
-    return 1
-}
-
-"$telvor" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null; [ "$keep_work" -eq 1 ] || rm -rf "$work"' EXIT
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Telvor2000$' | head -n 1)
-[ -n "$window" ] || fail "no window captioned Telvor2000"
-eventually "$probe" area || fail "no white 649x441 drawing area on the screen"
-read -r ax ay <<<"$("$probe" area)"
-# The drawing area lies at (24, 24) of the client area.
-cx=$((ax - 24))
-cy=$((ay - 24))
-
-# xdotool's --sync waits for a move, which never comes when the pointer is there already.
-move_to() {
-    [ "$(xdotool getmouselocation --shell | head -n 2 | cut -d= -f2 | paste -sd' ')" = "$1 $2" ] ||
-        timeout 10 xdotool mousemove --sync "$1" "$2"
-}
-move_area() { move_to $((ax + $1)) $((ay + $2)); }
 # A jump from outside the window brings only an enter event; a real mouse moves on from there.
 enter_area() { move_area $(($1 - 1)) $(($2 - 1)) && move_area "$1" "$2"; }
-click_area() { move_area "$1" "$2" && timeout 10 xdotool click "${3:-1}"; }
-move_client() { move_to $((cx + $1)) $((cy + $2)); }
-click_client() { move_client "$1" "$2" && timeout 10 xdotool click 1; }
-press() { timeout 10 xdotool key "$@"; }
 type_text() { timeout 10 xdotool key ctrl+a && timeout 10 xdotool type "$1"; }
 # The centres of some controls, in the client area.
 lagrange=(740 20)
@@ -83,11 +37,6 @@ boxes_open() { [ "$(windows_named '^Telvor2000$')" -eq $(($1 + 1)) ]; }
 has_focus() { [ "$(xdotool getwindowfocus)" = "$window" ]; }
 marker_near() { "$probe" near $((ax + $1)) $((ay + $2)) 2 808000; }
 
-# Succeeds once the drawing area shows what telvor-render draws from the same input.
-shows() {
-    "$render" --out "$work/expected.bmp" "$@" >/dev/null 2>&1
-    eventually "$probe" same "$ax" "$ay" "$work/expected.bmp"
-}
 all_white() { [ "$("$probe" count "$ax" "$ay" 649 441 ffffff)" -eq $((649 * 441)) ]; }
 
 points=(120,300 320,100 520,350)
@@ -222,12 +171,8 @@ lecture=$work/lecture.tvr
 "$render" --curve beta --e1 2 --polygon --write-points "$lecture" 100,300 300,100 500,250 600,60
 kill "$pid"
 wait "$pid" 2>/dev/null
-"$telvor" "$lecture" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Telvor2000$' | head -n 1)
-[ -n "$window" ] || fail "telvor FILE: no window captioned Telvor2000"
-eventually "$probe" area || fail "telvor FILE: no drawing area on the screen"
-read -r ax ay <<<"$("$probe" area)"
+start_telvor "$lecture"
+find_main_window "telvor FILE"
 shows --points "$lecture" || fail "telvor FILE does not show the file's picture"
 echo "first click kept, pictures equal to telvor-render's, fields entered after boxes redrawn," \
     "every route off the area taken, one error box for the moves, undo and redo with the keys," \

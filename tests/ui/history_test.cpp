@@ -15,16 +15,6 @@ using namespace telvor::test;
 
 namespace {
 
-const std::vector<QPoint> kThreePoints{{100, 300}, {300, 100}, {500, 350}};
-
-std::vector<TPoint> pointsOf(const WindowHarness& h) {
-    std::vector<TPoint> points;
-    for (int i = 0; i <= h.state().LastIndex; ++i) {
-        points.push_back(h.state().Points[i]);
-    }
-    return points;
-}
-
 std::vector<TPoint> asPoints(const std::vector<QPoint>& points) {
     std::vector<TPoint> converted;
     for (QPoint p : points) {
@@ -79,7 +69,7 @@ class HistoryTest : public QObject {
         QCOMPARE(h.state().LastIndex, 1);
         QCOMPARE(h.w().picture(), pictures[2]);
         QTest::keyClick(&h.w(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(pointsOf(h), asPoints(kThreePoints));
+        QCOMPARE(h.points(), asPoints(kThreePoints));
         QCOMPARE(h.w().picture(), pictures[3]);
         QVERIFY(!entry(h, "Redo1")->isEnabled());
     }
@@ -100,9 +90,9 @@ class HistoryTest : public QObject {
         const QImage before = h.w().picture();
         h.press("Vymazanie");
         h.click({290, 110});
-        QCOMPARE(pointsOf(h), asPoints({kThreePoints[0], kThreePoints[2]}));
+        QCOMPARE(h.points(), asPoints({kThreePoints[0], kThreePoints[2]}));
         undo(h);
-        QCOMPARE(pointsOf(h), asPoints(kThreePoints));
+        QCOMPARE(h.points(), asPoints(kThreePoints));
         QCOMPARE(h.w().picture(), before);
     }
 
@@ -116,7 +106,7 @@ class HistoryTest : public QObject {
         h.click({400, 200}, Qt::RightButton);
         QCOMPARE(h.state().Points[1], (TPoint{400, 200}));
         undo(h);
-        QCOMPARE(pointsOf(h), asPoints(kThreePoints));
+        QCOMPARE(h.points(), asPoints(kThreePoints));
         redo(h);
         QCOMPARE(h.state().Points[1], (TPoint{400, 200}));
         undo(h);
@@ -133,7 +123,7 @@ class HistoryTest : public QObject {
         h.moveOverImage(kThreePoints[1]);
         h.click(kThreePoints[1], Qt::RightButton);
         undo(h);
-        QCOMPARE(pointsOf(h), asPoints({kThreePoints[0], kThreePoints[1]}));
+        QCOMPARE(h.points(), asPoints({kThreePoints[0], kThreePoints[1]}));
     }
 
     // The drag in progress is taken back first, and the drag ends; the next undo takes the last
@@ -146,10 +136,10 @@ class HistoryTest : public QObject {
         QVERIFY(entry(h, "Undo1")->isEnabled());
         undo(h);
         QCOMPARE(h.state().DragIndex, telvor::kNoDrag);
-        QCOMPARE(pointsOf(h), asPoints(kThreePoints));
+        QCOMPARE(h.points(), asPoints(kThreePoints));
         QCOMPARE(h.pixel({400, 200}), kWhitePixel);
         h.moveOverImage({410, 210});
-        QCOMPARE(pointsOf(h), asPoints(kThreePoints));
+        QCOMPARE(h.points(), asPoints(kThreePoints));
         undo(h);
         QCOMPARE(h.state().LastIndex, 1);
     }
@@ -221,7 +211,7 @@ class HistoryTest : public QObject {
         QVERIFY(h.isWhite());
 
         undo(h);
-        QCOMPARE(pointsOf(h), asPoints(kThreePoints));
+        QCOMPARE(h.points(), asPoints(kThreePoints));
         QCOMPARE(h.state().CurveType, telvor::kCardinal);
         QVERIFY(h.control<QAbstractButton>("kardinal")->isChecked());
         QVERIFY(h.control<QCheckBox>("LomCiara")->isChecked());
@@ -251,7 +241,7 @@ class HistoryTest : public QObject {
         undo(h);
         QCOMPARE(h.boxes.size(), std::size_t{1});
         QCOMPARE(h.boxes[0].text, QString("Invalid variant type conversion."));
-        QCOMPARE(pointsOf(h), asPoints(kThreePoints));
+        QCOMPARE(h.points(), asPoints(kThreePoints));
         QVERIFY(h.isWhite());
     }
 

@@ -9,63 +9,17 @@ set -u
 telvor=$1
 probe=$2
 render=$3
-skip=77
+# shellcheck source-path=SCRIPTDIR
+. "$(dirname "$0")/e2e_lib.sh"
 
-if [ -z "${TELVOR_E2E_DISPLAY:-}" ]; then
-    for tool in xvfb-run xdotool; do
-        command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit $skip; }
-    done
-    # Wide enough for the tool window beside the main window. -a picks a free display number.
-    exec env TELVOR_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 1600x1024x24" "$0" "$@"
-fi
-
-export QT_QPA_PLATFORM=xcb
-work=$(mktemp -d "${TMPDIR:-/tmp}/telvor-views-end-to-end-XXXXXX")
-shot=$work/screen.png
-
-keep_work=0
-fail() {
-    echo "FAIL: $*" >&2
-    "$probe" save "$shot" && echo "the screen is in $shot" >&2 && keep_work=1
-    exit 1
-}
-
-eventually() {
-    for _ in $(seq 50); do
-        "$@" >/dev/null && return 0
-        sleep 0.2
-    done
-    return 1
-}
-
-"$telvor" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null; [ "$keep_work" -eq 1 ] || rm -rf "$work"' EXIT
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Telvor2000$' | head -n 1)
-[ -n "$window" ] || fail "no window captioned Telvor2000"
-eventually "$probe" area || fail "no white 649x441 drawing area on the screen"
-read -r ax ay <<<"$("$probe" area)"
-cx=$((ax - 24))
-cy=$((ay - 24))
-
-move_to() {
-    [ "$(xdotool getmouselocation --shell | head -n 2 | cut -d= -f2 | paste -sd' ')" = "$1 $2" ] ||
-        timeout 10 xdotool mousemove --sync "$1" "$2"
-}
-click_at() { move_to "$1" "$2" && timeout 10 xdotool click 1; }
-click_area() { click_at $((ax + $1)) $((ay + $2)); }
-click_client() { click_at $((cx + $1)) $((cy + $2)); }
-press() { timeout 10 xdotool key "$@"; }
+# Wide enough for the tool window beside the main window.
+run_on_virtual_display 1600x1024 xdotool "$@"
+begin_run telvor-views-end-to-end
+find_main_window
 
 views_open() { xdotool search --onlyvisible --name '^Ucebne pohlady$' >/dev/null 2>&1; }
 views_closed() { ! views_open; }
 
-# Succeeds once the drawing area shows what telvor-render draws from the same input.
-shows() {
-    "$render" --out "$work/expected.bmp" "$@" >/dev/null 2>&1
-    eventually "$probe" same "$ax" "$ay" "$work/expected.bmp"
-}
 differs_from() { ! "$probe" same "$ax" "$ay" "$1"; }
 
 points=(60,380 150,90 280,330 380,60 500,300 600,120)

@@ -4,7 +4,9 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -92,6 +94,28 @@ class WindowHarness {
     }
     bool isWhite() const { return countPixels(kWhitePixel) == 649 * 441; }
 
+    // The window's points, first to last.
+    std::vector<TPoint> points() const {
+        std::vector<TPoint> placed;
+        for (int i = 0; i <= state().LastIndex; ++i) {
+            placed.push_back(state().Points[i]);
+        }
+        return placed;
+    }
+    QStringList checkedBoxes() const {
+        QStringList checked;
+        for (const char* name : {"LomCiara", "Riad", "Vymazanie", "Vykr"}) {
+            if (control<QCheckBox>(name)->isChecked()) {
+                checked << QString::fromLatin1(name);
+            }
+        }
+        return checked;
+    }
+    QStringList fieldTexts() const {
+        return {control<QLineEdit>("E1")->text(), control<QLineEdit>("E2")->text(),
+                control<QLineEdit>("E3")->text()};
+    }
+
     // Leaves on screen a preview point at `at` that no redraw has taken off yet: the preview
     // box is unchecked without a redraw. The next redraw removes it, so it shows whether a
     // handler redrew.
@@ -118,6 +142,17 @@ class WindowHarness {
     std::vector<ShownBox> boxes;
     // Answers the file dialogs (saving, opening, exporting); the default cancels them.
     std::function<int(QFileDialog&)> answerSave = [](QFileDialog&) { return QDialog::Rejected; };
+    // Answers the next file dialog with a name typed into it and, if given, a filter chosen.
+    void answerWith(const QString& name, const QString& filter = QString()) {
+        answerSave = [name, filter](QFileDialog& dialog) {
+            if (!filter.isEmpty()) {
+                dialog.selectNameFilter(filter);
+                emit dialog.filterSelected(filter);  // as the user's choice in the list of types
+            }
+            dialog.selectFile(name);
+            return QDialog::Accepted;
+        };
+    }
     // Runs a box for real when set, for the tests of what happens around a modal loop.
     std::function<int(QDialog&)> runForReal;
 
@@ -142,5 +177,7 @@ class WindowHarness {
 
     std::unique_ptr<TTelvor> window;
 };
+
+inline const std::vector<QPoint> kThreePoints{{100, 300}, {300, 100}, {500, 350}};
 
 }  // namespace telvor::test

@@ -27,7 +27,6 @@ namespace {
 const char* const kCurveButtons[] = {"Lagrange", "Newton", "Bezier",  "Splajn",
                                      "kardinal", "Beta",   "bspline", "ciastBK"};
 
-const std::vector<QPoint> kThreePoints{{100, 300}, {300, 100}, {500, 350}};
 const QPoint kPreviewAt{400, 400};
 
 QStringList downCurveButtons(const WindowHarness& h) {
@@ -38,21 +37,6 @@ QStringList downCurveButtons(const WindowHarness& h) {
         }
     }
     return down;
-}
-
-QStringList checkedBoxes(const WindowHarness& h) {
-    QStringList checked;
-    for (const char* name : {"LomCiara", "Riad", "Vymazanie", "Vykr"}) {
-        if (h.control<QCheckBox>(name)->isChecked()) {
-            checked << QString::fromLatin1(name);
-        }
-    }
-    return checked;
-}
-
-QStringList fieldTexts(const WindowHarness& h) {
-    return {h.control<QLineEdit>("E1")->text(), h.control<QLineEdit>("E2")->text(),
-            h.control<QLineEdit>("E3")->text()};
 }
 
 // A real modal loop, closed as soon as it runs.
@@ -90,8 +74,8 @@ class WindowTest : public QObject {
         QCOMPARE(h.w().windowTitle(), QString("Telvor2000"));
         QVERIFY(h.isWhite());
         QCOMPARE(downCurveButtons(h), QStringList());
-        QCOMPARE(checkedBoxes(h), QStringList{"Riad"});
-        QCOMPARE(fieldTexts(h), (QStringList{"1", "0", "3"}));
+        QCOMPARE(h.checkedBoxes(), QStringList{"Riad"});
+        QCOMPARE(h.fieldTexts(), (QStringList{"1", "0", "3"}));
         QCOMPARE(QApplication::focusWidget(), h.control("Exit2"));
         QCOMPARE(h.state().LastIndex, -1);
         QCOMPARE(h.state().CurveType, telvor::kNoCurve);
@@ -211,8 +195,8 @@ class WindowTest : public QObject {
         QCOMPARE(h.state().LastIndex, -1);
         QCOMPARE(h.state().CurveType, telvor::kNoCurve);
         QCOMPARE(downCurveButtons(h), QStringList());
-        QCOMPARE(checkedBoxes(h), QStringList{"Riad"});
-        QCOMPARE(fieldTexts(h), (QStringList{"1", "0", "3"}));
+        QCOMPARE(h.checkedBoxes(), QStringList{"Riad"});
+        QCOMPARE(h.fieldTexts(), (QStringList{"1", "0", "3"}));
         QVERIFY(h.isWhite());
     }
 
@@ -567,10 +551,7 @@ class WindowTest : public QObject {
         const QString name = dir.filePath("missing/picture.bmp");
         WindowHarness h;
         h.clickAll(kThreePoints);
-        h.answerSave = [&](QFileDialog& dialog) {
-            dialog.selectFile(name);
-            return QDialog::Accepted;
-        };
+        h.answerWith(name);
         h.w().findChild<QAction*>("SavePicture1")->trigger();
         QCOMPARE(h.boxes.size(), std::size_t{1});
         QCOMPARE(h.boxes[0].text, "Cannot create file " + name + ".");

@@ -14,15 +14,16 @@
 #include "render/refres.h"
 #include "state/fpu.h"
 #include "svg_reading.h"
+#include "test_files.h"
 #include "window_harness.h"
 
 using telvor::PointSet;
 using telvor::TPoint;
+using telvor::testing::ContentsOf;
 using namespace telvor::test;
 
 namespace {
 
-const std::vector<QPoint> kThreePoints{{100, 300}, {300, 100}, {500, 350}};
 const PointSet kLecture{{{100, 300}, {300, 100}, {500, 250}, {600, 60}},
                         telvor::kBetaSpline,
                         "2",
@@ -31,14 +32,6 @@ const PointSet kLecture{{{100, 300}, {300, 100}, {500, 250}, {600, 60}},
                         true,
                         false};
 
-std::vector<TPoint> pointsOf(const WindowHarness& h) {
-    std::vector<TPoint> points;
-    for (int i = 0; i <= h.state().LastIndex; ++i) {
-        points.push_back(h.state().Points[i]);
-    }
-    return points;
-}
-
 QString writePointSet(const QTemporaryDir& dir, const PointSet& set) {
     const QString name = dir.filePath("lecture.tvr");
     QFile file(name);
@@ -46,11 +39,6 @@ QString writePointSet(const QTemporaryDir& dir, const PointSet& set) {
         file.write(telvor::EncodePointSet(set));
     }
     return name;
-}
-
-QByteArray contentsOf(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The picture that the redraw paints for a point set, as telvor-render paints it.
@@ -67,33 +55,6 @@ QImage pictureOf(const PointSet& set) {
     telvor::RasterCanvas canvas;
     telvor::Refres(*s, canvas);
     return canvas.image();
-}
-
-// Answers the next file dialog with a name typed into it and, if given, a filter chosen.
-void answerWith(WindowHarness& h, const QString& name, const QString& filter = QString()) {
-    h.answerSave = [name, filter](QFileDialog& dialog) {
-        if (!filter.isEmpty()) {
-            dialog.selectNameFilter(filter);
-            emit dialog.filterSelected(filter);  // as the user's choice in the list of types
-        }
-        dialog.selectFile(name);
-        return QDialog::Accepted;
-    };
-}
-
-QStringList checkedBoxes(const WindowHarness& h) {
-    QStringList checked;
-    for (const char* name : {"LomCiara", "Riad", "Vymazanie", "Vykr"}) {
-        if (h.control<QCheckBox>(name)->isChecked()) {
-            checked << QString::fromLatin1(name);
-        }
-    }
-    return checked;
-}
-
-QStringList fieldTexts(const WindowHarness& h) {
-    return {h.control<QLineEdit>("E1")->text(), h.control<QLineEdit>("E2")->text(),
-            h.control<QLineEdit>("E3")->text()};
 }
 
 void dropOn(QWidget* target, const QString& file, bool& entered) {
@@ -126,14 +87,14 @@ class WorkFilesTest : public QObject {
         WindowHarness h;
         h.clickAll(kThreePoints);
         h.press("Vykr");
-        answerWith(h, file);
+        h.answerWith(file);
         QTest::keyClick(&h.w(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(h.boxes.size(), std::size_t{0});
-        QCOMPARE(pointsOf(h), kLecture.points);
+        QCOMPARE(h.points(), kLecture.points);
         QCOMPARE(h.state().CurveType, telvor::kBetaSpline);
         QVERIFY(h.control<QAbstractButton>("Beta")->isChecked());
-        QCOMPARE(checkedBoxes(h), (QStringList{"LomCiara", "Vykr"}));
-        QCOMPARE(fieldTexts(h), (QStringList{"2", "1", "3"}));
+        QCOMPARE(h.checkedBoxes(), (QStringList{"LomCiara", "Vykr"}));
+        QCOMPARE(h.fieldTexts(), (QStringList{"2", "1", "3"}));
         QCOMPARE(h.w().picture(), pictureOf(kLecture));
     }
 
@@ -146,7 +107,7 @@ class WorkFilesTest : public QObject {
         h.w().openFile(file);
         QCOMPARE(h.state().DragIndex, telvor::kNoDrag);
         h.moveOverImage({20, 20});
-        QCOMPARE(pointsOf(h), kLecture.points);
+        QCOMPARE(h.points(), kLecture.points);
     }
 
     void openingIsAStep() {
@@ -160,11 +121,11 @@ class WorkFilesTest : public QObject {
         h.w().findChild<QAction*>("Undo1")->trigger();
         QCOMPARE(h.state().CurveType, telvor::kLagrange);
         QVERIFY(h.control<QAbstractButton>("Lagrange")->isChecked());
-        QCOMPARE(checkedBoxes(h), QStringList{"Riad"});
-        QCOMPARE(fieldTexts(h), (QStringList{"1", "0", "3"}));
+        QCOMPARE(h.checkedBoxes(), QStringList{"Riad"});
+        QCOMPARE(h.fieldTexts(), (QStringList{"1", "0", "3"}));
         QCOMPARE(h.w().picture(), before);
         h.w().findChild<QAction*>("Redo1")->trigger();
-        QCOMPARE(pointsOf(h), kLecture.points);
+        QCOMPARE(h.points(), kLecture.points);
         QCOMPARE(h.w().picture(), pictureOf(kLecture));
     }
 
@@ -192,13 +153,13 @@ class WorkFilesTest : public QObject {
             "Cannot read points from " + name + ": " + QString::fromStdString(bad.reason);
         QVERIFY2(h.boxes[0].text.startsWith(expected), qPrintable(h.boxes[0].text));
         QVERIFY(h.boxes[0].text.endsWith('.'));
-        QCOMPARE(pointsOf(h).size(), kThreePoints.size());
+        QCOMPARE(h.points().size(), kThreePoints.size());
         QCOMPARE(h.state().CurveType, telvor::kLagrange);
-        QCOMPARE(fieldTexts(h), (QStringList{"1", "0", "3"}));
+        QCOMPARE(h.fieldTexts(), (QStringList{"1", "0", "3"}));
         QCOMPARE(h.w().picture(), before);
         QVERIFY(h.w().findChild<QAction*>("Undo1")->isEnabled());
         h.w().findChild<QAction*>("Undo1")->trigger();
-        QCOMPARE(pointsOf(h).size(), kThreePoints.size() - 1);
+        QCOMPARE(h.points().size(), kThreePoints.size() - 1);
     }
 
     // Saved under a name without extension, the file gets .tvr and holds the window's work.
@@ -222,7 +183,7 @@ class WorkFilesTest : public QObject {
         QTest::keyClick(&h.w(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(h.boxes.size(), std::size_t{0});
         const PointSet saved =
-            telvor::ParsePointSet(contentsOf(dir.filePath("lecture.tvr")), "lecture.tvr");
+            telvor::ParsePointSet(ContentsOf(dir.filePath("lecture.tvr")), "lecture.tvr");
         QCOMPARE(saved.points.size(), kThreePoints.size());
         QVERIFY(saved == (PointSet{{{100, 300}, {300, 100}, {500, 350}},
                                    telvor::kCardinal,
@@ -237,7 +198,7 @@ class WorkFilesTest : public QObject {
         QTemporaryDir dir;
         WindowHarness h;
         h.clickAll(kThreePoints);
-        answerWith(h, dir.filePath("missing/lecture.tvr"));
+        h.answerWith(dir.filePath("missing/lecture.tvr"));
         h.w().findChild<QAction*>("SavePoints1")->trigger();
         QCOMPARE(h.boxes.size(), std::size_t{1});
         QCOMPARE(h.boxes[0].text,
@@ -272,10 +233,10 @@ class WorkFilesTest : public QObject {
         WindowHarness h;
         h.clickAll(kThreePoints);
         h.press("Bezier");
-        answerWith(h, dir.filePath(typed), filter);
+        h.answerWith(dir.filePath(typed), filter);
         h.w().findChild<QAction*>("ExportPicture1")->trigger();
         QCOMPARE(h.boxes.size(), std::size_t{0});
-        const QByteArray contents = contentsOf(dir.filePath(written));
+        const QByteArray contents = ContentsOf(dir.filePath(written));
         QVERIFY2(contents.startsWith(start), qPrintable(written + " holds no such figure"));
         if (written.endsWith(".png")) {
             QCOMPARE(QImage::fromData(contents, "PNG").convertToFormat(QImage::Format_RGB32),
@@ -298,7 +259,7 @@ class WorkFilesTest : public QObject {
         h.press("kardinal");
         h.control<QLineEdit>("E1")->setText("1");
         QVERIFY(h.isWhite());
-        answerWith(h, dir.filePath("figure.png"), "PNG (*.png)");
+        h.answerWith(dir.filePath("figure.png"), "PNG (*.png)");
         h.w().findChild<QAction*>("ExportPicture1")->trigger();
         QCOMPARE(h.boxes.size(), std::size_t{1});  // the redraw's, not the export's
         QCOMPARE(QImage(dir.filePath("figure.png")).convertToFormat(QImage::Format_RGB32),
@@ -319,8 +280,8 @@ class WorkFilesTest : public QObject {
         bool entered = false;
         dropOn(h.control(target.toLatin1().constData()), file, entered);
         QVERIFY(entered);
-        QTRY_COMPARE(pointsOf(h), kLecture.points);
-        QCOMPARE(fieldTexts(h), (QStringList{"2", "1", "3"}));
+        QTRY_COMPARE(h.points(), kLecture.points);
+        QCOMPARE(h.fieldTexts(), (QStringList{"2", "1", "3"}));
     }
 
     void otherFilesAreNotTaken() {

@@ -9,6 +9,7 @@
 
 #include "bad_point_sets.h"
 #include "state/errors.h"
+#include "test_files.h"
 #include "test_support.h"
 
 namespace telvor {
@@ -28,11 +29,6 @@ std::string messageOf(const std::function<void()>& action) {
         return error.what();
     }
     return "no error";
-}
-
-QByteArray contentsOf(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 std::vector<TPoint> fortyOnePoints() {
@@ -162,7 +158,7 @@ TEST(PointSetFile, IsWrittenThroughTheSafeWriter) {
               "Cannot create file " + dir.path().toStdString());
     const QString name = dir.filePath("work.tvr");
     WritePointSet(name, withTexts("2", "0", "3"));
-    EXPECT_EQ(contentsOf(name), EncodePointSet(withTexts("2", "0", "3")));
+    EXPECT_EQ(testing::ContentsOf(name), EncodePointSet(withTexts("2", "0", "3")));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "fifo_reader.h"
 #include "render_process.h"
+#include "test_support.h"
 
 namespace telvor {
 namespace {
@@ -53,13 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"bad point", {"--curve", "lagrange", "1;1"}},
                       UsageCase{"point too far", {"1,1", "5,99999999999"}},
                       UsageCase{"unknown option", {"--fast", "1,1"}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& c : name) {
-            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        }
-        return name;
-    });
+    [](const auto& info) { return testing::RowName(info.param.name); });
 
 TEST(RenderCli, CurveNumbersAndNamesAreTheSame) {
     const QStringList points{"120,300", "330,90", "560,260"};
@@ -110,12 +105,8 @@ TEST(RenderCli, FortyOnePointsAcrossTheWidthDrawTheirCurve) {
 TEST(RenderCli, ADrawingThatFailsAfterThePrintedTableExitsWithOne) {
     QTemporaryDir dir;
     const QString file = dir.filePath("partial.bmp");
-    QStringList points;
-    for (int i = 0; i < 12; ++i) {
-        points << QString("%1,%2").arg(5 * i).arg(i % 2 == 0 ? 20 : 420);
-    }
-    const auto run =
-        RunRenderer(QStringList{"--samples", "--curve", "lagrange", "--out", file} + points);
+    const auto run = RunRenderer(QStringList{"--samples", "--curve", "lagrange", "--out", file} +
+                                 testing::PointsBeyondTheRange());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "Invalid floating point operation.\n");
     EXPECT_EQ(run.out.substr(0, 11), "segments 1\n");

@@ -13,20 +13,17 @@
 #include "files/point_set.h"
 #include "render_process.h"
 #include "svg_reading.h"
+#include "test_files.h"
 #include "test_support.h"
 
 namespace telvor {
 namespace {
 
+using testing::ContentsOf;
 using testing::RunRenderer;
 using testing::RunRendererInShell;
 
 const QStringList kThreePoints{"100,300", "300,100", "500,250"};
-
-QByteArray contentsOf(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeFile(const QString& name, const QByteArray& contents) {
     QFile file(name);
@@ -52,9 +49,9 @@ TEST_P(PointsFileScene, DrawsTheSameBitmapAsTheOptions) {
         RunRenderer(GetParam().options + QStringList{"--out", dir.filePath("options.bmp")});
     EXPECT_EQ(fromFile.exitCode, fromOptions.exitCode);
     EXPECT_EQ(fromFile.err, fromOptions.err);
-    const QByteArray picture = contentsOf(dir.filePath("file.bmp"));
+    const QByteArray picture = ContentsOf(dir.filePath("file.bmp"));
     EXPECT_EQ(picture.size(), 859122);
-    EXPECT_TRUE(picture == contentsOf(dir.filePath("options.bmp")));
+    EXPECT_TRUE(picture == ContentsOf(dir.filePath("options.bmp")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,8 +88,8 @@ TEST(RenderPointsFile, RoundTripsExactly) {
                     kThreePoints);
         const auto again = RunRenderer({"--points", first, "--write-points", second});
         EXPECT_EQ(again.err, "");
-        EXPECT_EQ(contentsOf(first), contentsOf(second));
-        EXPECT_EQ(ParsePointSet(contentsOf(first), "first"),
+        EXPECT_EQ(ContentsOf(first), ContentsOf(second));
+        EXPECT_EQ(ParsePointSet(ContentsOf(first), "first"),
                   (PointSet{{{100, 300}, {300, 100}, {500, 250}},
                             kBezier,
                             texts.e1,
@@ -114,7 +111,7 @@ TEST(RenderPointsFile, OptionsWinAndPointsFollow) {
                                   "--no-markers", "500,250", "--write-points", written});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(
-        ParsePointSet(contentsOf(written), "written"),
+        ParsePointSet(ContentsOf(written), "written"),
         (PointSet{{{100, 300}, {300, 100}, {500, 250}}, kBezier, "2", "7", "4", true, false}));
 }
 
@@ -139,7 +136,7 @@ TEST(RenderPointsFile, ReadsStandardInput) {
     const auto run =
         RunRendererInShell("\"$0\" --points - --write-points /dev/stdout <'" + file + "'");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, contentsOf(file).toStdString());
+    EXPECT_EQ(run.out, ContentsOf(file).toStdString());
     const auto bad = RunRendererInShell("echo '[]' | \"$0\" --points -");
     EXPECT_EQ(bad.exitCode, 2);
     const std::string message =
@@ -196,7 +193,7 @@ TEST_P(SvgFigureOfARun, DrawsTheCurveThroughTheSamples) {
     const QString file = dir.filePath("figure.svg");
     const auto run = RunRenderer(QStringList{"--samples", "--out", file} + GetParam().args);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const testing::SvgFigure figure = testing::ReadSvg(contentsOf(file));
+    const testing::SvgFigure figure = testing::ReadSvg(ContentsOf(file));
     ASSERT_EQ(figure.error, "");
     const auto columns = samplesOf(run.out);
     const auto curve = figure.strokedWith("#0000ff");
@@ -224,7 +221,7 @@ TEST(RenderFigures, PngHasTheBitmapsPixels) {
     const QStringList scene = QStringList{"--curve", "beta", "--polygon"} + kThreePoints;
     ASSERT_EQ(RunRenderer(scene + QStringList{"--out", dir.filePath("x.png")}).exitCode, 0);
     ASSERT_EQ(RunRenderer(scene + QStringList{"--out", dir.filePath("x.bmp")}).exitCode, 0);
-    const QByteArray png = contentsOf(dir.filePath("x.png"));
+    const QByteArray png = ContentsOf(dir.filePath("x.png"));
     EXPECT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
     const QImage fromPng = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
     const QImage fromBmp =
@@ -238,7 +235,7 @@ TEST(RenderFigures, PdfIsOnePageOfTheAreasSize) {
     const QString file = dir.filePath("x.PDF");
     const auto run = RunRenderer(QStringList{"--curve", "beta", "--out", file} + kThreePoints);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const QString pdf = QString::fromLatin1(contentsOf(file));
+    const QString pdf = QString::fromLatin1(ContentsOf(file));
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_EQ(pdf.count(QRegularExpression("/Type\\s*/Page\\b")), 1);
     EXPECT_TRUE(pdf.contains(QRegularExpression("/MediaBox \\[0 0 649(\\.0*)? 441(\\.0*)?\\]")));
@@ -248,14 +245,11 @@ TEST(RenderFigures, PdfIsOnePageOfTheAreasSize) {
 TEST(RenderFigures, AFailedRedrawWritesWhatWasDrawn) {
     QTemporaryDir dir;
     const QString file = dir.filePath("partial.svg");
-    QStringList points;
-    for (int i = 0; i < 12; ++i) {
-        points << QString("%1,%2").arg(5 * i).arg(i % 2 == 0 ? 20 : 420);
-    }
-    const auto run = RunRenderer(QStringList{"--curve", "lagrange", "--out", file} + points);
+    const auto run = RunRenderer(QStringList{"--curve", "lagrange", "--out", file} +
+                                 testing::PointsBeyondTheRange());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "Invalid floating point operation.\n");
-    const testing::SvgFigure figure = testing::ReadSvg(contentsOf(file));
+    const testing::SvgFigure figure = testing::ReadSvg(ContentsOf(file));
     EXPECT_EQ(figure.error, "");
     EXPECT_EQ(figure.circles, 12);
     EXPECT_FALSE(figure.strokedWith("#0000ff").empty());

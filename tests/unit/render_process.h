@@ -42,4 +42,14 @@ inline RenderRun RunRendererInShell(const QString& line) {
     return RunInCLocale("/bin/sh", {"-c", line, TELVOR_RENDER_PATH});
 }
 
+// Twelve points close together whose Lagrange curve telvor-render constructs and prints, but
+// cannot draw: its samples swing beyond the 64-bit range of the pixels.
+inline QStringList PointsBeyondTheRange() {
+    QStringList points;
+    for (int i = 0; i < 12; ++i) {
+        points << QString("%1,%2").arg(5 * i).arg(i % 2 == 0 ? 20 : 420);
+    }
+    return points;
+}
+
 }  // namespace telvor::testing
