@@ -81,11 +81,13 @@ void VectorCanvas::lineTo(std::int64_t x, std::int64_t y) {
     extendLine(pixel(x, y));
 }
 
-void VectorCanvas::curveMoveTo(std::int64_t, std::int64_t, Extended sampleX, Extended sampleY) {
+void VectorCanvas::curveMoveTo(std::int64_t, std::int64_t, const Extended& sampleX,
+                               const Extended& sampleY) {
     startLine(sample(sampleX, sampleY));
 }
 
-void VectorCanvas::curveLineTo(std::int64_t, std::int64_t, Extended sampleX, Extended sampleY) {
+void VectorCanvas::curveLineTo(std::int64_t, std::int64_t, const Extended& sampleX,
+                               const Extended& sampleY) {
     extendLine(sample(sampleX, sampleY));
 }
 

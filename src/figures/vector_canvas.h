@@ -28,8 +28,10 @@ class VectorCanvas : public Canvas {
     void lineTo(std::int64_t x, std::int64_t y) override;
     void ellipse(int x1, int y1, int x2, int y2) override;
     void textOut(int x, int y, const std::string& text) override;
-    void curveMoveTo(std::int64_t x, std::int64_t y, Extended sampleX, Extended sampleY) override;
-    void curveLineTo(std::int64_t x, std::int64_t y, Extended sampleX, Extended sampleY) override;
+    void curveMoveTo(std::int64_t x, std::int64_t y, const Extended& sampleX,
+                     const Extended& sampleY) override;
+    void curveLineTo(std::int64_t x, std::int64_t y, const Extended& sampleX,
+                     const Extended& sampleY) override;
 
   private:
     void startLine(QPointF at);

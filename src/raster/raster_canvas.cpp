@@ -91,6 +91,14 @@ void RasterCanvas::lineTo(std::int64_t x, std::int64_t y) {
     penY_ = y;
 }
 
+void RasterCanvas::curveMoveTo(std::int64_t x, std::int64_t y, const Extended&, const Extended&) {
+    moveTo(x, y);
+}
+
+void RasterCanvas::curveLineTo(std::int64_t x, std::int64_t y, const Extended&, const Extended&) {
+    lineTo(x, y);
+}
+
 // Whether the line from the pen to (x, y) lies wholly beyond one edge of the area, and so has no
 // pixel on it.
 bool RasterCanvas::bothBeyondOneEdge(std::int64_t x, std::int64_t y) const {

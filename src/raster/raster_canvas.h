@@ -11,7 +11,7 @@ namespace telvor {
 
 // The drawing area's bitmap: a 649 x 441 image painted pixel by pixel, so that every shape
 // covers exactly the pixels the redraw expects and a far-off line costs no more than a short one.
-class RasterCanvas : public Canvas {
+class RasterCanvas final : public Canvas {
   public:
     RasterCanvas();
 
@@ -30,6 +30,9 @@ class RasterCanvas : public Canvas {
     void lineTo(std::int64_t x, std::int64_t y) override;
     void ellipse(int x1, int y1, int x2, int y2) override;
     void textOut(int x, int y, const std::string& text) override;
+    // The curve's thousands of vertices go straight to the pixel lines.
+    void curveMoveTo(std::int64_t x, std::int64_t y, const Extended&, const Extended&) override;
+    void curveLineTo(std::int64_t x, std::int64_t y, const Extended&, const Extended&) override;
 
   private:
     // The pixels, taken from the image once per redraw: taking them detaches a shared image and

@@ -46,12 +46,12 @@ class Canvas {
 
     // The curve's vertices: the pixel that the redraw rounded a sample to, and the sample
     // itself, for a canvas that draws finer than pixels. A pixel canvas takes the pixel.
-    virtual void curveMoveTo(std::int64_t x, std::int64_t y, Extended /*sampleX*/,
-                             Extended /*sampleY*/) {
+    virtual void curveMoveTo(std::int64_t x, std::int64_t y, const Extended& /*sampleX*/,
+                             const Extended& /*sampleY*/) {
         moveTo(x, y);
     }
-    virtual void curveLineTo(std::int64_t x, std::int64_t y, Extended /*sampleX*/,
-                             Extended /*sampleY*/) {
+    virtual void curveLineTo(std::int64_t x, std::int64_t y, const Extended& /*sampleX*/,
+                             const Extended& /*sampleY*/) {
         lineTo(x, y);
     }
 };
