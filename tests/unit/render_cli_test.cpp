@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QImage>
@@ -205,6 +206,8 @@ TEST(RenderCli, KeepsTheBytesOfTheOutputName) {
     struct stat status {};
     EXPECT_EQ(::lstat((folder + "/\xff.bmp").constData(), &status), 0);
     EXPECT_NE(::lstat((folder + "/\xef\xbf\xbd.bmp").constData(), &status), 0);
+    // Qt's temporary folder cannot remove a name that is no UTF-8.
+    ::unlink((folder + "/\xff.bmp").constData());
 }
 
 }  // namespace

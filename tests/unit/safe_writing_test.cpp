@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -134,6 +135,8 @@ TEST_F(SafeWriting, KeepsANameThatIsNoText) {
     EXPECT_EQ(contentsOf(path("\xff.bmp")), kNew);
     struct stat status {};
     EXPECT_NE(::lstat(path("\xef\xbf\xbd.bmp").constData(), &status), 0);
+    // Qt's temporary folder cannot remove a name that is no UTF-8.
+    ::unlink(path("\xff.bmp").constData());
 }
 
 TEST_F(SafeWriting, RefusesADirectoryAndTheEmptyName) {
