@@ -17,7 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <new>
 
 #include "action_reader.h"
 #include "curves/b_spline.h"
@@ -222,6 +222,14 @@ void apply(EditorState& s, fuzz::ActionReader& in, int action) {
     }
 }
 
+// The state of one input, made afresh in one place for every input: allocating its quarter
+// megabyte anew would cost the sanitizer build more page faults than the input's editing.
+EditorState* freshState() {
+    static EditorState* const state = new EditorState();
+    state->~EditorState();
+    return new (state) EditorState();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -239,7 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static RasterCanvas raster;
     Redraws redraw(raster);
     fuzz::ActionReader in(data, size);
-    auto s = std::make_unique<EditorState>();
+    EditorState* const s = freshState();
     ResetState(*s);
     while (!in.done()) {
         const std::uint8_t byte = in.byte();

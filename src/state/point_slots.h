@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cassert>
 
 #include "state/point.h"
@@ -16,17 +15,21 @@ class PointSlots {
     static constexpr int kFirstSlot = -2;
     static constexpr int kLastSlot = kMaxPoints + 1;
 
-    TPoint& operator[](int slot) {
+    // Always inline: the sanitizers' checks would otherwise make it too large for the inliner,
+    // and a call for every point read would slow the fuzzing builds' constructions down.
+    [[gnu::always_inline]] TPoint& operator[](int slot) {
         assert(slot >= kFirstSlot && slot <= kLastSlot);
-        return slots_[static_cast<std::size_t>(slot - kFirstSlot)];
+        return slots_[slot - kFirstSlot];
     }
-    const TPoint& operator[](int slot) const {
+    [[gnu::always_inline]] const TPoint& operator[](int slot) const {
         assert(slot >= kFirstSlot && slot <= kLastSlot);
-        return slots_[static_cast<std::size_t>(slot - kFirstSlot)];
+        return slots_[slot - kFirstSlot];
     }
 
   private:
-    std::array<TPoint, kLastSlot - kFirstSlot + 1> slots_{};
+    // A built-in array: the sanitizer builds check its every index inline (UndefinedBehavior-
+    // Sanitizer's array bounds), also in the constructions' innermost loops.
+    TPoint slots_[kLastSlot - kFirstSlot + 1]{};
 };
 
 }  // namespace telvor
