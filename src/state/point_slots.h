@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cassert>
+#include <cstdlib>
 
 #include "state/point.h"
 
@@ -18,17 +18,25 @@ class PointSlots {
     // Always inline: the sanitizers' checks would otherwise make it too large for the inliner,
     // and a call for every point read would slow the fuzzing builds' constructions down.
     [[gnu::always_inline]] TPoint& operator[](int slot) {
-        assert(slot >= kFirstSlot && slot <= kLastSlot);
+        checkSlot(slot);
         return slots_[slot - kFirstSlot];
     }
     [[gnu::always_inline]] const TPoint& operator[](int slot) const {
-        assert(slot >= kFirstSlot && slot <= kLastSlot);
+        checkSlot(slot);
         return slots_[slot - kFirstSlot];
     }
 
   private:
-    // A built-in array: the sanitizer builds check its every index inline (UndefinedBehavior-
-    // Sanitizer's array bounds), also in the constructions' innermost loops.
+    // The builds with checked containers (sanitizers, fuzzing) and debug builds stop at a slot
+    // outside the list: AddressSanitizer cannot see an index that stays inside the state.
+    [[gnu::always_inline]] static void checkSlot([[maybe_unused]] int slot) {
+#if defined(_GLIBCXX_ASSERTIONS) || !defined(NDEBUG)
+        if (slot < kFirstSlot || slot > kLastSlot) {
+            std::abort();
+        }
+#endif
+    }
+
     TPoint slots_[kLastSlot - kFirstSlot + 1]{};
 };
 

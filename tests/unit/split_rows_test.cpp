@@ -8,23 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "fpu_test_support.h"
 #include "state/errors.h"
 #include "state/fpu.h"
 
 namespace telvor {
 namespace {
 
-volatile long double zero = 0.0L;
-volatile long double huge = 1e300L;
-
-std::string pendingError() {
-    try {
-        ThrowPendingFpuError();
-    } catch (const TelvorError& error) {
-        return error.what();
-    }
-    return "";
-}
+using namespace testing;
 
 TEST(SplitRows, RunsEveryRowOnceInTwoHalves) {
     for (const int rows : {0, 1, 2, 101}) {
@@ -69,7 +60,7 @@ TEST(SplitRows, ErrorsOfBothHalvesArePendingForTheCaller) {
                 failing(row, c.lowerRow, c.upperRow);
             }
         });
-        EXPECT_EQ(pendingError(), c.message) << c.lowerRow << ", " << c.upperRow;
+        EXPECT_EQ(PendingFpuError(), c.message) << c.lowerRow << ", " << c.upperRow;
     }
 }
 
