@@ -1,9 +1,11 @@
 #include "curves/split_rows.h"
 
+#include <array>
 #include <atomic>
 #include <cfenv>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -15,128 +17,159 @@ namespace {
 
 constexpr int kErrorFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
+// Small enough that the thread that finishes first waits at most one short block for the other,
+// large enough that claiming a block costs next to nothing beside its rows.
+constexpr int kMaxBlocks = 16;
+
 // A waiting thread spins this long before it sleeps: a redraw that follows soon, as while a
 // point is dragged, then needs no wake-up through the kernel.
 constexpr std::chrono::microseconds kSpinTime{100};
 
-// The helper thread and the one task it runs at a time. The task and its outcome pass between
-// the threads through `state_`: each side writes them before it changes the state and reads them
-// after it has seen the change. The upper half goes to whichever thread claims it first: on a
-// busy machine, where the helper gets no core in time, the caller takes it back and runs both
-// halves itself rather than wait.
-class Helper {
+// A claim ticket: the run's block count and the next block to hand out, in one word, so that a
+// claim alone says whether it won a block.
+struct Ticket {
+    static constexpr int kBlocksShift = 16;
+    static constexpr std::uint32_t kBlockMask = 0xFFFF;
+
+    static std::uint32_t first(int blocks) { return std::uint32_t(blocks) << kBlocksShift; }
+    static int block(std::uint32_t ticket) { return static_cast<int>(ticket & kBlockMask); }
+    static int blocks(std::uint32_t ticket) { return static_cast<int>(ticket >> kBlocksShift); }
+};
+
+// Waiting for a counter to change: a spin first, then a sleep that the other thread ends.
+class Signal {
   public:
-    Helper() : thread_([this] { serve(); }) {}
-    ~Helper() {
-        publish(kStop);
-        thread_.join();
-    }
-
-    // Runs work on the lower rows here and on the upper rows on the helper, or here as well when
-    // the helper has not begun them by the time the lower ones are done.
-    void run(int rows, Task task, const void* work) {
-        const std::lock_guard<std::mutex> oneCallerAtATime(inUse_);
-        const int middle = rows / 2;
-        task_ = task;
-        work_ = work;
-        first_ = middle;
-        end_ = rows;
-        publish(kPosted);
-
-        std::exception_ptr lowerError;
-        std::exception_ptr upperError;
-        try {
-            task(work, 0, middle);
-        } catch (...) {
-            lowerError = std::current_exception();
-        }
-        int posted = kPosted;
-        if (state_.compare_exchange_strong(posted, kIdle, std::memory_order_acq_rel)) {
-            try {
-                task(work, middle, rows);
-            } catch (...) {
-                upperError = std::current_exception();
-            }
-        } else {
-            awaitState(kDone, kDone);
-            upperError = std::move(upperError_);
-            upperError_ = nullptr;
-            state_.store(kIdle, std::memory_order_relaxed);
-            if (flags_ != 0) {
-                std::feraiseexcept(flags_);
-            }
-        }
-        if (lowerError) {
-            std::rethrow_exception(lowerError);
-        }
-        if (upperError) {
-            std::rethrow_exception(upperError);
-        }
-    }
-
-  private:
-    // kIdle -> kPosted by the caller; then kPosted -> kRunning -> kDone by the helper, or
-    // kPosted -> kIdle by the caller taking the task back; kDone -> kIdle by the caller.
-    enum State { kIdle, kPosted, kRunning, kDone, kStop };
-
-    void serve() {
-        InitFpu();
-        for (;;) {
-            if (awaitState(kPosted, kStop) == kStop) {
-                return;
-            }
-            int posted = kPosted;
-            if (!state_.compare_exchange_strong(posted, kRunning, std::memory_order_acq_rel)) {
-                continue;  // taken back
-            }
-            std::feclearexcept(kErrorFlags);
-            try {
-                task_(work_, first_, end_);
-            } catch (...) {
-                upperError_ = std::current_exception();
-            }
-            flags_ = std::fetestexcept(kErrorFlags);
-            publish(kDone);
-        }
-    }
-
-    void publish(State state) {
-        state_.store(state, std::memory_order_release);
-        // Taking the lock once orders this change before the waiter's next look under the lock,
-        // so the notification cannot fall between its look and its sleep.
-        { const std::lock_guard<std::mutex> lock(mutex_); }
-        changed_.notify_one();
-    }
-
-    // Waits until the state is one of the two, spinning for a while and then sleeping.
-    State awaitState(State wanted, State alsoWanted) {
-        const auto seen = [&] {
-            const int state = state_.load(std::memory_order_acquire);
-            return state == wanted || state == alsoWanted;
-        };
+    template <class Ready>
+    void await(Ready ready) {
         const auto spinUntil = std::chrono::steady_clock::now() + kSpinTime;
-        for (int spins = 1; !seen(); ++spins) {
+        for (int spins = 1; !ready(); ++spins) {
             __builtin_ia32_pause();
             // A pause lasts tens of cycles; the clock is read now and then.
             if (spins % 64 == 0 && std::chrono::steady_clock::now() > spinUntil) {
                 std::unique_lock<std::mutex> lock(mutex_);
-                changed_.wait(lock, seen);
-                break;
+                changed_.wait(lock, ready);
+                return;
             }
         }
-        return static_cast<State>(state_.load(std::memory_order_acquire));
+    }
+
+    // Called after the change: taking the lock once orders it before the waiter's next look
+    // under the lock, so the notification cannot fall between that look and its sleep.
+    void notify() {
+        { const std::lock_guard<std::mutex> lock(mutex_); }
+        changed_.notify_one();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+};
+
+// The helper thread and the run it shares. The rows are cut into blocks, and both threads claim
+// blocks from one ticket until none is left, so that neither waits long for the other: on a busy
+// machine, where the helper gets no core in time, the caller simply runs every block itself.
+//
+// The run's fields are written by the caller before it hands out the first ticket, and read by
+// the helper only after it has claimed a block of that run; the caller returns once every block
+// is finished, so they stay valid and unchanged for as long as any block runs.
+class Helper {
+  public:
+    Helper() : thread_([this] { serve(); }) {}
+    ~Helper() {
+        stop_.store(true, std::memory_order_release);
+        posted_.fetch_add(1, std::memory_order_release);
+        wake_.notify();
+        thread_.join();
+    }
+
+    void run(int rows, Task task, const void* work) {
+        const std::lock_guard<std::mutex> oneCallerAtATime(inUse_);
+        if (rows <= 0) {
+            return;
+        }
+        task_ = task;
+        work_ = work;
+        rows_ = rows;
+        blockRows_ = (rows + kMaxBlocks - 1) / kMaxBlocks;
+        const int blocks = (rows + blockRows_ - 1) / blockRows_;
+        errors_.fill(nullptr);
+        helperFlags_ = 0;
+        finished_.store(0, std::memory_order_relaxed);
+        ticket_.store(Ticket::first(blocks), std::memory_order_release);
+        posted_.fetch_add(1, std::memory_order_release);
+        wake_.notify();
+
+        claimBlocks(false);
+        done_.await([&] { return finished_.load(std::memory_order_acquire) == blocks; });
+        if (helperFlags_ != 0) {
+            std::feraiseexcept(helperFlags_);
+        }
+        for (int block = 0; block < blocks; ++block) {
+            if (errors_[block]) {
+                std::rethrow_exception(errors_[block]);
+            }
+        }
+    }
+
+  private:
+    void serve() {
+        InitFpu();
+        std::uint32_t seen = 0;
+        for (;;) {
+            wake_.await([&] { return posted_.load(std::memory_order_acquire) != seen; });
+            seen = posted_.load(std::memory_order_acquire);
+            if (stop_.load(std::memory_order_acquire)) {
+                return;
+            }
+            claimBlocks(true);
+        }
+    }
+
+    // Runs blocks until the ticket has none left. On the helper each block starts with clear
+    // error flags, and the flags it raised are kept for the caller.
+    void claimBlocks(bool onHelper) {
+        for (;;) {
+            const std::uint32_t ticket = ticket_.fetch_add(1, std::memory_order_acq_rel);
+            const int block = Ticket::block(ticket);
+            if (block >= Ticket::blocks(ticket)) {
+                return;
+            }
+            if (onHelper) {
+                std::feclearexcept(kErrorFlags);
+            }
+            const int first = block * blockRows_;
+            const int end = first + blockRows_ < rows_ ? first + blockRows_ : rows_;
+            try {
+                task_(work_, first, end);
+            } catch (...) {
+                errors_[block] = std::current_exception();
+            }
+            if (onHelper) {
+                helperFlags_ |= std::fetestexcept(kErrorFlags);
+            }
+            finished_.fetch_add(1, std::memory_order_release);
+            if (onHelper) {
+                done_.notify();
+            }
+        }
     }
 
     std::mutex inUse_;
-    std::atomic<int> state_{kIdle};
-    std::mutex mutex_;
-    std::condition_variable changed_;
+    // The run: written by the caller before its first ticket.
     Task task_ = nullptr;
     const void* work_ = nullptr;
-    int first_ = 0;
-    int end_ = 0;
-    int flags_ = 0;
-    std::exception_ptr upperError_;
+    int rows_ = 0;
+    int blockRows_ = 1;
+    std::array<std::exception_ptr, kMaxBlocks> errors_;  // each written by the block's thread
+    int helperFlags_ = 0;                                // written by the helper during the run
+    // Handing out and counting blocks.
+    std::atomic<std::uint32_t> ticket_{0};
+    std::atomic<int> finished_{0};
+    Signal done_;
+    // Waking the helper.
+    std::atomic<std::uint32_t> posted_{0};
+    std::atomic<bool> stop_{false};
+    Signal wake_;
     std::thread thread_;  // last: it starts serving once everything above exists
 };
 

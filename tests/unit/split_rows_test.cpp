@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cfenv>
 #include <stdexcept>
@@ -17,28 +18,33 @@ namespace {
 
 using namespace testing;
 
-TEST(SplitRows, RunsEveryRowOnceInTwoHalves) {
-    for (const int rows : {0, 1, 2, 101}) {
+// Every row runs once, in blocks of consecutive rows; no more than 16 calls, so that claiming
+// blocks stays cheap beside their rows.
+TEST(SplitRows, RunsEveryRowOnceInBlocks) {
+    for (const int rows : {0, 1, 2, 15, 16, 17, 101}) {
         std::vector<std::atomic<int>> runs(static_cast<std::size_t>(rows));
         std::atomic<int> calls{0};
+        std::atomic<int> emptyCalls{0};
         SplitRows(rows, [&](int first, int end) {
             ++calls;
+            emptyCalls += first >= end ? 1 : 0;
             for (int row = first; row < end; ++row) {
                 ++runs[static_cast<std::size_t>(row)];
             }
         });
-        EXPECT_EQ(calls, 2) << rows << " rows";
+        EXPECT_LE(calls, 16) << rows << " rows";
+        EXPECT_EQ(emptyCalls, 0) << rows << " rows";
         for (int row = 0; row < rows; ++row) {
             EXPECT_EQ(runs[static_cast<std::size_t>(row)], 1) << "row " << row << " of " << rows;
         }
     }
 }
 
-// Whichever thread runs a half, its floating-point errors are pending on the calling thread
-// afterwards, and the message is chosen from both halves' in the usual order.
-TEST(SplitRows, ErrorsOfBothHalvesArePendingForTheCaller) {
+// Whichever thread runs a block, its floating-point errors are pending on the calling thread
+// afterwards, and the message is chosen from all blocks' in the usual order.
+TEST(SplitRows, ErrorsOfAllBlocksArePendingForTheCaller) {
     struct Case {
-        int lowerRow;  // where the lower half fails, or -1
+        int lowerRow;  // where a low row fails, or -1
         int upperRow;
         const char* message;
     };
@@ -64,22 +70,22 @@ TEST(SplitRows, ErrorsOfBothHalvesArePendingForTheCaller) {
     }
 }
 
-TEST(SplitRows, RethrowsTheLowerHalfsExceptionFirstOnceBothAreDone) {
-    for (const bool lowerThrows : {false, true}) {
-        std::atomic<int> finished{0};
+// Blocks that throw: the lowest one's exception comes out, and only once every block has run.
+TEST(SplitRows, RethrowsTheLowestBlocksExceptionOnceAllAreDone) {
+    for (const int firstThrowingRow : {0, 40, 100}) {
+        std::atomic<int> rowsRun{0};
         try {
-            SplitRows(101, [&](int first, int) {
-                const bool lower = first == 0;
-                ++finished;
-                if (lower ? lowerThrows : true) {
-                    throw std::runtime_error(lower ? "lower" : "upper");
+            SplitRows(101, [&](int first, int end) {
+                rowsRun += end - first;
+                if (end > firstThrowingRow) {
+                    throw std::runtime_error(std::to_string(std::max(first, firstThrowingRow)));
                 }
             });
             ADD_FAILURE() << "nothing thrown";
         } catch (const std::runtime_error& error) {
-            EXPECT_STREQ(error.what(), lowerThrows ? "lower" : "upper");
+            EXPECT_EQ(error.what(), std::to_string(firstThrowingRow));
         }
-        EXPECT_EQ(finished, 2);
+        EXPECT_EQ(rowsRun, 101) << firstThrowingRow;
     }
 }
 
