@@ -19,7 +19,7 @@ constexpr int kErrorFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 // Small enough that the thread that finishes first waits at most one short block for the other,
 // large enough that claiming a block costs next to nothing beside its rows.
-constexpr int kMaxBlocks = 16;
+constexpr int kMaxBlocks = 8;
 
 // A waiting thread spins this long before it sleeps: a redraw that follows soon, as while a
 // point is dragged, then needs no wake-up through the kernel.

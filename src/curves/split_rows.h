@@ -10,7 +10,7 @@ void Run(int rows, Task task, const void* work);
 }  // namespace split_rows_detail
 
 // Runs work(first, end) over the rows 0..rows-1 on two threads at the same time: the rows are cut
-// into at most 16 blocks of consecutive rows, which the calling thread and a helper thread claim
+// into at most 8 blocks of consecutive rows, which the calling thread and a helper thread claim
 // one after the other until none is left. The helper is started once and then waits for the next
 // call. Each block may read what all read and write only its own rows.
 //

@@ -15,32 +15,26 @@ inline std::uint64_t distance(std::int64_t a, std::int64_t b) {
                   : static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b);
 }
 
-// The pixel positions low..high-1 along one axis.
-struct Span {
-    int low;
-    int high;
-};
-
 // Pixel i (0 <= i < run) of a line lies at major0 + majorStep * i along its major axis and at
 // minor0 + minorStep * round(i * rise / run) along the other, halves rounded towards the end.
-// Only the pixels within both spans are plotted, and only about that many are visited, however
-// long the line is.
+// Only the pixels with 0 <= major < majorLimit and 0 <= minor < minorLimit are plotted, and
+// only about that many are visited, however long the line is.
 template <class Plot>
-void walk(std::int64_t major0, int majorStep, std::uint64_t run, Span majorSpan,
-          std::int64_t minor0, int minorStep, std::uint64_t rise, Span minorSpan, Plot&& plot) {
+void walk(std::int64_t major0, int majorStep, std::uint64_t run, int majorLimit,
+          std::int64_t minor0, int minorStep, std::uint64_t rise, int minorLimit, Plot&& plot) {
     i128 lo = 0;
     i128 hi = static_cast<i128>(run) - 1;
     const i128 m0 = major0;
     if (majorStep > 0) {
-        lo = std::max<i128>(lo, majorSpan.low - m0);
-        hi = std::min<i128>(hi, majorSpan.high - 1 - m0);
+        lo = std::max(lo, -m0);
+        hi = std::min(hi, majorLimit - 1 - m0);
     } else {
-        lo = std::max<i128>(lo, m0 - (majorSpan.high - 1));
-        hi = std::min<i128>(hi, m0 - majorSpan.low);
+        lo = std::max(lo, m0 - (majorLimit - 1));
+        hi = std::min(hi, m0);
     }
     const i128 n0 = minor0;
-    i128 offLo = minorStep > 0 ? minorSpan.low - n0 : n0 - (minorSpan.high - 1);
-    const i128 offHi = minorStep > 0 ? minorSpan.high - 1 - n0 : n0 - minorSpan.low;
+    i128 offLo = minorStep > 0 ? -n0 : n0 - (minorLimit - 1);
+    const i128 offHi = minorStep > 0 ? minorLimit - 1 - n0 : n0;
     offLo = std::max<i128>(offLo, 0);
     if (lo > hi || offLo > offHi || (rise == 0 && offLo > 0)) {
         return;
@@ -98,11 +92,10 @@ void walkInside(int major0, int majorStep, int run, int minor0, int minorStep, i
 }  // namespace line_detail
 
 // Calls plot(x, y) for each pixel of the line from (x0, y0) to (x1, y1), without the end pixel,
-// that lies in columns [0, width) and rows [top, bottom). A line that ends where it starts has
-// no pixel.
+// that lies in [0, width) x [0, height). A line that ends where it starts has no pixel.
 template <class Plot>
-void ForEachLinePixelInRows(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
-                            int width, int top, int bottom, Plot&& plot) {
+void ForEachLinePixel(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, int width,
+                      int height, Plot&& plot) {
     const std::uint64_t dx = line_detail::distance(x0, x1);
     const std::uint64_t dy = line_detail::distance(y0, y1);
     const int stepX = x1 >= x0 ? 1 : -1;
@@ -110,8 +103,8 @@ void ForEachLinePixelInRows(std::int64_t x0, std::int64_t y0, std::int64_t x1, s
     if (dx == 0 && dy == 0) {
         return;
     }
-    const bool inside = x0 >= 0 && x0 < width && y0 >= top && y0 < bottom && x1 >= 0 &&
-                        x1 < width && y1 >= top && y1 < bottom;
+    const bool inside = x0 >= 0 && x0 < width && y0 >= 0 && y0 < height && x1 >= 0 && x1 < width &&
+                        y1 >= 0 && y1 < height;
     if (inside) {
         const int run = static_cast<int>(dx >= dy ? dx : dy);
         const int rise = static_cast<int>(dx >= dy ? dy : dx);
@@ -124,21 +117,12 @@ void ForEachLinePixelInRows(std::int64_t x0, std::int64_t y0, std::int64_t x1, s
         }
         return;
     }
-    const line_detail::Span columns{0, width};
-    const line_detail::Span rows{top, bottom};
     if (dx >= dy) {
-        line_detail::walk(x0, stepX, dx, columns, y0, stepY, dy, rows, plot);
+        line_detail::walk(x0, stepX, dx, width, y0, stepY, dy, height, plot);
     } else {
-        line_detail::walk(y0, stepY, dy, rows, x0, stepX, dx, columns,
+        line_detail::walk(y0, stepY, dy, height, x0, stepX, dx, width,
                           [&plot](int y, int x) { plot(x, y); });
     }
-}
-
-// The same for the whole area of width x height pixels.
-template <class Plot>
-void ForEachLinePixel(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, int width,
-                      int height, Plot&& plot) {
-    ForEachLinePixelInRows(x0, y0, x1, y1, width, 0, height, plot);
 }
 
 // The pixels of ForEachLinePixel for a line whose two ends lie inside a picture of 32-bit pixels

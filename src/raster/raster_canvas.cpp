@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "curves/split_rows.h"
 #include "raster/line_pixels.h"
 #include "state/editor_state.h"
 
@@ -98,55 +97,6 @@ void RasterCanvas::curveMoveTo(std::int64_t x, std::int64_t y, const Extended&, 
 
 void RasterCanvas::curveLineTo(std::int64_t x, std::int64_t y, const Extended&, const Extended&) {
     lineTo(x, y);
-}
-
-// Two threads paint the curve at once, each in its own band of rows: both walk every polyline,
-// and each paints only the pixels in its band, so that no pixel is written by both.
-bool RasterCanvas::paintCurve(const CurvePixels& pixels, Color colour) {
-    brush_ = toRgb(colour);
-    pen_ = brush_;
-    bits();
-    constexpr int kBands = 2;
-    SplitRows(kBands, [this, &pixels](int first, int end) {
-        for (int band = first; band < end; ++band) {
-            paintCurveRows(pixels, band * height_ / kBands, (band + 1) * height_ / kBands);
-        }
-    });
-    if (const PixelPoint* last = pixels.lastDrawn()) {
-        moveTo(last->x, last->y);
-    }
-    return true;
-}
-
-// The curve's pixels in rows top..bottom-1, as lineTo paints them, for lines that may cross
-// into the other band; nothing but those rows is written.
-void RasterCanvas::paintCurveRows(const CurvePixels& pixels, int top, int bottom) const {
-    const auto inBand = [&](PixelPoint p) {
-        return p.x >= 0 && p.x < width_ && p.y >= top && p.y < bottom;
-    };
-    const auto beyondOneEdge = [&](PixelPoint a, PixelPoint b) {
-        return (a.x < 0 && b.x < 0) || (a.x >= width_ && b.x >= width_) ||
-               (a.y < top && b.y < top) || (a.y >= bottom && b.y >= bottom);
-    };
-    QRgb* const origin = bits_;
-    const std::ptrdiff_t stride = stride_;
-    const QRgb pen = pen_;
-    for (int k = 0; k < pixels.columns && k <= pixels.stopColumn; ++k) {
-        const int vertices = pixels.verticesIn(k);
-        const std::array<PixelPoint, kSampleRows>& column = pixels.vertices[k];
-        for (int t = 1; t < vertices; ++t) {
-            const PixelPoint a = column[t - 1];
-            const PixelPoint b = column[t];
-            if (inBand(a) && inBand(b)) {
-                PaintInsideLine(origin, stride, static_cast<int>(a.x), static_cast<int>(a.y),
-                                static_cast<int>(b.x), static_cast<int>(b.y), pen);
-            } else if (!beyondOneEdge(a, b)) {
-                ForEachLinePixelInRows(
-                    a.x, a.y, b.x, b.y, width_, top, bottom,
-                    [origin, stride, pen](int px, int py) { origin[py * stride + px] = pen; });
-            }
-        }
-    }
 }
 
 // Whether the line from the pen to (x, y) lies wholly beyond one edge of the area, and so has no

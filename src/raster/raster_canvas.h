@@ -33,7 +33,6 @@ class RasterCanvas final : public Canvas {
     // The curve's thousands of vertices go straight to the pixel lines.
     void curveMoveTo(std::int64_t x, std::int64_t y, const Extended&, const Extended&) override;
     void curveLineTo(std::int64_t x, std::int64_t y, const Extended&, const Extended&) override;
-    bool paintCurve(const CurvePixels& pixels, Color colour) override;
 
   private:
     // The pixels, taken from the image once per redraw: taking them detaches a shared image and
@@ -47,7 +46,6 @@ class RasterCanvas final : public Canvas {
     QRgb* row(int y) { return bits() + static_cast<std::ptrdiff_t>(y) * stride_; }
     bool bothBeyondOneEdge(std::int64_t x, std::int64_t y) const;
     void clippedLine(std::int64_t x, std::int64_t y);
-    void paintCurveRows(const CurvePixels& pixels, int top, int bottom) const;
     bool isInside(std::int64_t x, std::int64_t y) const {
         return x >= 0 && x < width_ && y >= 0 && y < height_;
     }

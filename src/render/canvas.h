@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "render/curve_pixels.h"
 #include "state/numeric.h"
 
 namespace telvor {
@@ -55,11 +54,6 @@ class Canvas {
                              const Extended& /*sampleY*/) {
         lineTo(x, y);
     }
-    // The whole curve at once, for a canvas that paints it faster so: the pixels that
-    // curveMoveTo and curveLineTo would paint in the colour for the vertices that are drawn, with
-    // brush and pen left in the colour and the pen at the last vertex. A canvas that wants the
-    // vertices one by one returns false and changes nothing.
-    virtual bool paintCurve(const CurvePixels& /*pixels*/, Color /*colour*/) { return false; }
 };
 
 }  // namespace telvor

@@ -120,39 +120,6 @@ TEST(LinePixels, PaintedInsideMatchTheDefinition) {
     }
 }
 
-// A band of rows gets exactly the line's pixels in those rows, also where the line crosses the
-// band's edge or comes from far away, and nothing outside them.
-TEST(LinePixels, ABandOfRowsGetsTheLinesPixelsInIt) {
-    std::mt19937_64 rng(44);
-    std::uniform_int_distribution<std::int64_t> nearX(-20, kWidth + 20);
-    std::uniform_int_distribution<std::int64_t> nearY(-20, kHeight + 20);
-    std::uniform_int_distribution<std::int64_t> far(INT64_MIN, INT64_MAX);
-    struct Band {
-        int top;
-        int bottom;
-    };
-    for (const Band band : {Band{0, 220}, Band{220, kHeight}, Band{219, 221}, Band{100, 101}}) {
-        for (int n = 0; n < 400; ++n) {
-            const bool farEnd = n % 4 == 0;
-            const std::int64_t x0 = nearX(rng);
-            const std::int64_t y0 = nearY(rng);
-            const std::int64_t x1 = farEnd ? far(rng) : nearX(rng);
-            const std::int64_t y1 = farEnd ? far(rng) : nearY(rng);
-            Pixels inBand;
-            for (const auto& pixel : drawn(x0, y0, x1, y1)) {
-                if (pixel.second >= band.top && pixel.second < band.bottom) {
-                    inBand.insert(pixel);
-                }
-            }
-            Pixels banded;
-            ForEachLinePixelInRows(x0, y0, x1, y1, kWidth, band.top, band.bottom,
-                                   [&](int x, int y) { EXPECT_TRUE(banded.emplace(x, y).second); });
-            ASSERT_EQ(banded, inBand) << x0 << "," << y0 << " -> " << x1 << "," << y1 << " in rows "
-                                      << band.top << ".." << band.bottom - 1;
-        }
-    }
-}
-
 TEST(LinePixels, LinesThatMissTheAreaDrawNothing) {
     EXPECT_TRUE(drawn(-100, -5, 1000, -5).empty());
     EXPECT_TRUE(drawn(INT64_MIN, INT64_MIN, INT64_MIN + 10, INT64_MAX).empty());

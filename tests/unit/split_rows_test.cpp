@@ -18,10 +18,10 @@ namespace {
 
 using namespace testing;
 
-// Every row runs once, in blocks of consecutive rows; no more than 16 calls, so that claiming
+// Every row runs once, in blocks of consecutive rows; no more than 8 calls, so that claiming
 // blocks stays cheap beside their rows.
 TEST(SplitRows, RunsEveryRowOnceInBlocks) {
-    for (const int rows : {0, 1, 2, 15, 16, 17, 101}) {
+    for (const int rows : {0, 1, 2, 7, 8, 9, 101}) {
         std::vector<std::atomic<int>> runs(static_cast<std::size_t>(rows));
         std::atomic<int> calls{0};
         std::atomic<int> emptyCalls{0};
@@ -32,7 +32,7 @@ TEST(SplitRows, RunsEveryRowOnceInBlocks) {
                 ++runs[static_cast<std::size_t>(row)];
             }
         });
-        EXPECT_LE(calls, 16) << rows << " rows";
+        EXPECT_LE(calls, 8) << rows << " rows";
         EXPECT_EQ(emptyCalls, 0) << rows << " rows";
         for (int row = 0; row < rows; ++row) {
             EXPECT_EQ(runs[static_cast<std::size_t>(row)], 1) << "row " << row << " of " << rows;
