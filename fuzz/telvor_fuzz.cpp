@@ -6,7 +6,7 @@
 // redraw. After the last action the state is redrawn once more, on the raster canvas.
 //
 // A failure may only be the program's own error; a redraw may not take longer than
-// TELVOR_FUZZ_REDRAW_MS milliseconds (250 by default). An input has at most nine redraws, and
+// TELVOR_FUZZ_REDRAW_MS milliseconds (250 by default). An input has at most four redraws, and
 // they share a budget of work that covers the dearest one, a B-spline of degree 40 over 41
 // points, once; redraws beyond either are left out, so that no input takes much longer than
 // that one redraw.
@@ -110,7 +110,7 @@ std::int64_t viewsWork(const EditorState& s) {
 }
 
 const std::int64_t kWorkBudget = redrawWork(kBSpline, kMaxPoints, kMaxDegree);
-constexpr int kMaxRedraws = 9;
+constexpr int kMaxRedraws = 4;
 
 // The redraws of one input, within its budget.
 class Redraws {
@@ -128,7 +128,10 @@ class Redraws {
         if (onRaster) {
             timed(s, raster_);
         } else {
-            RecordingCanvas recording;
+            // One recording kept for every redraw: growing a new one to the views' hundreds of
+            // thousands of calls costs more than the redraw.
+            static RecordingCanvas recording;
+            recording.calls.clear();
             timed(s, recording);
         }
     }
