@@ -25,15 +25,19 @@ constexpr int kMaxBlocks = 8;
 // point is dragged, then needs no wake-up through the kernel.
 constexpr std::chrono::microseconds kSpinTime{100};
 
-// A claim ticket: the run's block count and the next block to hand out, in one word, so that a
-// claim alone says whether it won a block.
+// The blocks not yet claimed, front..back-1, in one word, so that a claim alone says whether it
+// won a block. The caller claims from the front and the helper from the back: the rows of the
+// caller's blocks then stay much the same from one run to the next, and so does what each
+// thread's cache holds of them.
 struct Ticket {
-    static constexpr int kBlocksShift = 16;
-    static constexpr std::uint32_t kBlockMask = 0xFFFF;
+    static constexpr int kBackShift = 16;
+    static constexpr std::uint32_t kFrontMask = 0xFFFF;
 
-    static std::uint32_t first(int blocks) { return std::uint32_t(blocks) << kBlocksShift; }
-    static int block(std::uint32_t ticket) { return static_cast<int>(ticket & kBlockMask); }
-    static int blocks(std::uint32_t ticket) { return static_cast<int>(ticket >> kBlocksShift); }
+    static std::uint32_t of(int front, int back) {
+        return std::uint32_t(back) << kBackShift | std::uint32_t(front);
+    }
+    static int front(std::uint32_t ticket) { return static_cast<int>(ticket & kFrontMask); }
+    static int back(std::uint32_t ticket) { return static_cast<int>(ticket >> kBackShift); }
 };
 
 // Waiting for a counter to change: a spin first, then a sleep that the other thread ends.
@@ -66,8 +70,9 @@ class Signal {
 };
 
 // The helper thread and the run it shares. The rows are cut into blocks, and both threads claim
-// blocks from one ticket until none is left, so that neither waits long for the other: on a busy
-// machine, where the helper gets no core in time, the caller simply runs every block itself.
+// blocks from one ticket, from its two ends, until none is left, so that neither waits long for
+// the other: on a busy machine, where the helper gets no core in time, the caller simply runs
+// every block itself.
 //
 // The run's fields are written by the caller before it hands out the first ticket, and read by
 // the helper only after it has claimed a block of that run; the caller returns once every block
@@ -95,7 +100,7 @@ class Helper {
         errors_.fill(nullptr);
         helperFlags_ = 0;
         finished_.store(0, std::memory_order_relaxed);
-        ticket_.store(Ticket::first(blocks), std::memory_order_release);
+        ticket_.store(Ticket::of(0, blocks), std::memory_order_release);
         posted_.fetch_add(1, std::memory_order_release);
         wake_.notify();
 
@@ -125,13 +130,29 @@ class Helper {
         }
     }
 
+    // The next block for this thread, or -1 when none is left.
+    int claim(bool onHelper) {
+        std::uint32_t ticket = ticket_.load(std::memory_order_acquire);
+        for (;;) {
+            const int front = Ticket::front(ticket);
+            const int back = Ticket::back(ticket);
+            if (front >= back) {
+                return -1;
+            }
+            const std::uint32_t rest =
+                onHelper ? Ticket::of(front, back - 1) : Ticket::of(front + 1, back);
+            if (ticket_.compare_exchange_weak(ticket, rest, std::memory_order_acq_rel)) {
+                return onHelper ? back - 1 : front;
+            }
+        }
+    }
+
     // Runs blocks until the ticket has none left. On the helper each block starts with clear
     // error flags, and the flags it raised are kept for the caller.
     void claimBlocks(bool onHelper) {
         for (;;) {
-            const std::uint32_t ticket = ticket_.fetch_add(1, std::memory_order_acq_rel);
-            const int block = Ticket::block(ticket);
-            if (block >= Ticket::blocks(ticket)) {
+            const int block = claim(onHelper);
+            if (block < 0) {
                 return;
             }
             if (onHelper) {

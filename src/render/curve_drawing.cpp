@@ -1,23 +1,59 @@
 #include "render/curve_drawing.h"
 
+#include <memory>
+
+#include "render/curve_pixels.h"
 #include "render/pixel_rounding.h"
 
 namespace telvor {
 
+namespace {
+
+// The rounded curve, kept from one redraw to the next: too large for the stack, and it need not
+// be allocated again every time.
+CurvePixels& scratchPixels() {
+    thread_local const std::unique_ptr<CurvePixels> pixels = std::make_unique<CurvePixels>();
+    return *pixels;
+}
+
+// A vertex in drawing order: column by column, row by row.
+struct Vertex {
+    int column;
+    int row;
+};
+
+// The first vertex whose sample does not round, or (columns, 0) when every one does.
+Vertex firstUnroundable(const CurvePixels& pixels, int columns) {
+    Vertex first{columns, 0};
+    for (int t = 0; t < kSampleRows; ++t) {
+        if (pixels.firstFailing[t] < first.column) {
+            first = {pixels.firstFailing[t], t};
+        }
+    }
+    return first;
+}
+
+}  // namespace
+
 // Columns are separate polylines: a gap between the end of one piece and the start of the next
-// stays visible.
+// stays visible. The samples are rounded first, all at once; the drawing then ends where the
+// rounding of a sample, x before y, failed.
 void DrawCurve(const EditorState& s, Canvas& canvas, Color colour) {
+    CurvePixels& pixels = scratchPixels();
+    RoundCurve(s, pixels);
+    const Vertex stop = firstUnroundable(pixels, s.SegmentCount);
     for (int k = 0; k < s.SegmentCount; ++k) {
         canvas.setBrushColor(colour);
         canvas.setPenColor(colour);
         for (int t = 0; t < kSampleRows; ++t) {
-            // x before y: a failing rounding ends the redraw exactly there.
-            const std::int64_t x = RoundSample(s.SampleX[t][k]);
-            const std::int64_t y = RoundSample(s.SampleY[t][k]);
+            if (k == stop.column && t == stop.row) {
+                ThrowUnroundable();
+            }
+            const PixelPoint p = pixels.vertices[t][k];
             if (t == 0) {
-                canvas.curveMoveTo(x, y, s.SampleX[t][k], s.SampleY[t][k]);
+                canvas.curveMoveTo(p.x, p.y, s.SampleX[t][k], s.SampleY[t][k]);
             } else {
-                canvas.curveLineTo(x, y, s.SampleX[t][k], s.SampleY[t][k]);
+                canvas.curveLineTo(p.x, p.y, s.SampleX[t][k], s.SampleY[t][k]);
             }
         }
     }

@@ -14,12 +14,25 @@ bool SampleRounds(Extended value) {
 }
 
 std::int64_t RoundSamplePlain(Extended value) {
+    std::int64_t rounded;
+    if (!TryRoundSamplePlain(value, rounded)) {
+        ThrowUnroundable();
+    }
+    return rounded;
+}
+
+bool TryRoundSamplePlain(Extended value, std::int64_t& rounded) {
     if (!SampleRounds(value)) {
-        throw TelvorError(kInvalidOperation);
+        return false;
     }
     // The current rounding mode is to nearest, ties to even. llrint is one integer store;
     // nearbyint would save and restore the whole floating-point environment for every sample.
-    return std::llrint(value);
+    rounded = std::llrint(value);
+    return true;
+}
+
+void ThrowUnroundable() {
+    throw TelvorError(kInvalidOperation);
 }
 
 }  // namespace telvor
