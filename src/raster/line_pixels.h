@@ -55,19 +55,27 @@ void walk(std::int64_t major0, int majorStep, std::uint64_t run, int majorLimit,
             hi = static_cast<i128>(last);
         }
     }
+    // From here on every quantity fits 64 bits: the steps are at most the area's width or height,
+    // the offset at most rise, the remainder below run, and no test below can overflow.
     const u128 start = static_cast<u128>(lo);
-    u128 quotient = start * rise / run;
-    u128 remainder = start * rise % run;
-    for (i128 i = lo; i <= hi; ++i) {
-        const u128 offset = quotient + (2 * remainder >= run ? 1 : 0);
-        if (static_cast<i128>(offset) >= offLo && static_cast<i128>(offset) <= offHi) {
-            plot(static_cast<int>(m0 + majorStep * i),
-                 static_cast<int>(n0 + minorStep * static_cast<i128>(offset)));
+    std::uint64_t quotient = static_cast<std::uint64_t>(start * rise / run);
+    std::uint64_t remainder = static_cast<std::uint64_t>(start * rise % run);
+    const std::uint64_t fall = run - rise;  // remainder + rise >= run exactly when remainder >= fall
+    const auto lowest = static_cast<std::uint64_t>(offLo);
+    const auto highest = static_cast<std::uint64_t>(offHi);
+    int major = static_cast<int>(m0 + majorStep * lo);
+    for (int steps = static_cast<int>(hi - lo); steps >= 0; --steps) {
+        // 2 remainder >= run, written so that it cannot overflow.
+        const std::uint64_t offset = quotient + (remainder >= run - remainder ? 1 : 0);
+        if (offset >= lowest && offset <= highest) {
+            plot(major, static_cast<int>(n0 + minorStep * static_cast<i128>(offset)));
         }
-        remainder += rise;
-        if (remainder >= run) {
-            remainder -= run;
+        major += majorStep;
+        if (remainder >= fall) {
+            remainder -= fall;
             ++quotient;
+        } else {
+            remainder += rise;
         }
     }
 }
