@@ -99,6 +99,17 @@ void RasterCanvas::curveLineTo(std::int64_t x, std::int64_t y, const Extended&, 
     lineTo(x, y);
 }
 
+bool RasterCanvas::curvePolyline(const PixelPoint* first, std::ptrdiff_t stride, int count) {
+    if (count > 0) {
+        moveTo(first->x, first->y);
+    }
+    for (int i = 1; i < count; ++i) {
+        const PixelPoint& vertex = first[i * stride];
+        lineTo(vertex.x, vertex.y);
+    }
+    return true;
+}
+
 // Whether the line from the pen to (x, y) lies wholly beyond one edge of the area, and so has no
 // pixel on it.
 bool RasterCanvas::bothBeyondOneEdge(std::int64_t x, std::int64_t y) const {

@@ -33,6 +33,7 @@ class RasterCanvas final : public Canvas {
     // The curve's thousands of vertices go straight to the pixel lines.
     void curveMoveTo(std::int64_t x, std::int64_t y, const Extended&, const Extended&) override;
     void curveLineTo(std::int64_t x, std::int64_t y, const Extended&, const Extended&) override;
+    bool curvePolyline(const PixelPoint* first, std::ptrdiff_t stride, int count) override;
 
   private:
     // The pixels, taken from the image once per redraw: taking them detaches a shared image and

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "render/curve_pixels.h"
 #include "state/numeric.h"
 
 namespace telvor {
@@ -53,6 +54,13 @@ class Canvas {
     virtual void curveLineTo(std::int64_t x, std::int64_t y, const Extended& /*sampleX*/,
                              const Extended& /*sampleY*/) {
         lineTo(x, y);
+    }
+    // The polyline through `count` curve vertices, each `stride` entries after the one before, as
+    // curveMoveTo and curveLineTo would draw them one by one, for a canvas that draws the pixels
+    // alone. A canvas that wants the samples as well returns false and draws nothing.
+    virtual bool curvePolyline(const PixelPoint* /*first*/, std::ptrdiff_t /*stride*/,
+                               int /*count*/) {
+        return false;
     }
 };
 

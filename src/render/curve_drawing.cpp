@@ -45,16 +45,19 @@ void DrawCurve(const EditorState& s, Canvas& canvas, Color colour) {
     for (int k = 0; k < s.SegmentCount; ++k) {
         canvas.setBrushColor(colour);
         canvas.setPenColor(colour);
-        for (int t = 0; t < kSampleRows; ++t) {
-            if (k == stop.column && t == stop.row) {
-                ThrowUnroundable();
+        const int vertices = k == stop.column ? stop.row : kSampleRows;
+        if (!canvas.curvePolyline(&pixels.vertices[0][k], kSampleColumns, vertices)) {
+            for (int t = 0; t < vertices; ++t) {
+                const PixelPoint p = pixels.vertices[t][k];
+                if (t == 0) {
+                    canvas.curveMoveTo(p.x, p.y, s.SampleX[t][k], s.SampleY[t][k]);
+                } else {
+                    canvas.curveLineTo(p.x, p.y, s.SampleX[t][k], s.SampleY[t][k]);
+                }
             }
-            const PixelPoint p = pixels.vertices[t][k];
-            if (t == 0) {
-                canvas.curveMoveTo(p.x, p.y, s.SampleX[t][k], s.SampleY[t][k]);
-            } else {
-                canvas.curveLineTo(p.x, p.y, s.SampleX[t][k], s.SampleY[t][k]);
-            }
+        }
+        if (k == stop.column) {
+            ThrowUnroundable();
         }
     }
 }
