@@ -46,9 +46,9 @@ void DrawCurve(const EditorState& s, Canvas& canvas, Color colour) {
         canvas.setBrushColor(colour);
         canvas.setPenColor(colour);
         const int vertices = k == stop.column ? stop.row : kSampleRows;
-        if (!canvas.curvePolyline(&pixels.vertices[0][k], kSampleColumns, vertices)) {
+        if (!canvas.curvePolyline(pixels.column(k), kSampleColumns, vertices)) {
             for (int t = 0; t < vertices; ++t) {
-                const PixelPoint p = pixels.vertices[t][k];
+                const PixelPoint p = pixels.at(t, k);
                 if (t == 0) {
                     canvas.curveMoveTo(p.x, p.y, s.SampleX[t][k], s.SampleY[t][k]);
                 } else {

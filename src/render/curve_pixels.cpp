@@ -9,10 +9,9 @@ void RoundCurve(const EditorState& s, CurvePixels& pixels) {
     const int columns = s.SegmentCount;
     SplitRows(kSampleRows, [&s, &pixels, columns](int first, int end) {
         for (int t = first; t < end; ++t) {
-            std::array<PixelPoint, kSampleColumns>& row = pixels.vertices[t];
             int k = 0;
-            while (k < columns && TryRoundSample(s.SampleX[t][k], row[k].x) &&
-                   TryRoundSample(s.SampleY[t][k], row[k].y)) {
+            while (k < columns && TryRoundSample(s.SampleX[t][k], pixels.at(t, k).x) &&
+                   TryRoundSample(s.SampleY[t][k], pixels.at(t, k).y)) {
                 ++k;
             }
             pixels.firstFailing[t] = k;
