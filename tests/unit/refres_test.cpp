@@ -184,26 +184,49 @@ TEST(RoundSample, OutsideTheSixtyFourBitRangeIsAnInvalidOperation) {
     }
 }
 
+// The drawing goes column by column, row by row, and ends at the first sample in that order that
+// cannot be rounded, even where a later column has one in an earlier row.
 TEST(DrawCurve, EndsAtTheFirstSampleThatCannotBeRoundedKeepingWhatWasDrawn) {
-    auto s = MakeState({{0, 0}, {10, 10}}, kBezier);
-    s->SegmentCount = 2;
-    for (int k = 0; k < 2; ++k) {
-        for (int t = 0; t < kSampleRows; ++t) {
-            s->SampleX[t][k] = t;
-            s->SampleY[t][k] = k;
+    struct Unroundable {
+        bool x;
+        int row;
+        int column;
+    };
+    struct Case {
+        std::vector<Unroundable> samples;
+        std::size_t moveTos;
+        std::size_t lineTos;
+        Call last;
+    };
+    const Case cases[] = {
+        {{{false, 50, 1}}, 2, 100 + 49, Call::lineTo(49, 1)},
+        {{{true, 90, 0}, {true, 5, 1}}, 1, 89, Call::lineTo(89, 0)},
+        {{{true, 0, 1}, {false, 100, 0}}, 1, 99, Call::lineTo(99, 0)},
+        {{{true, 0, 1}}, 1, 100, Call::pen(kBlue)},
+    };
+    for (const Case& c : cases) {
+        auto s = MakeState({{0, 0}, {10, 10}}, kBezier);
+        s->SegmentCount = 2;
+        for (int k = 0; k < 2; ++k) {
+            for (int t = 0; t < kSampleRows; ++t) {
+                s->SampleX[t][k] = t;
+                s->SampleY[t][k] = k;
+            }
         }
+        for (const Unroundable& u : c.samples) {
+            (u.x ? s->SampleX : s->SampleY)[u.row][u.column] = 1e30L;
+        }
+        RecordingCanvas canvas;
+        try {
+            DrawCurve(*s, canvas);
+            ADD_FAILURE() << "no rounding error";
+        } catch (const TelvorError& error) {
+            EXPECT_STREQ(error.what(), "Invalid floating point operation");
+        }
+        EXPECT_EQ(countOf(canvas, Op::MoveTo), c.moveTos) << c.last;
+        EXPECT_EQ(countOf(canvas, Op::LineTo), c.lineTos) << c.last;
+        EXPECT_EQ(canvas.calls.back(), c.last);
     }
-    s->SampleY[50][1] = 1e30L;
-    RecordingCanvas canvas;
-    try {
-        DrawCurve(*s, canvas);
-        FAIL() << "no rounding error";
-    } catch (const TelvorError& error) {
-        EXPECT_STREQ(error.what(), "Invalid floating point operation");
-    }
-    EXPECT_EQ(countOf(canvas, Op::MoveTo), 2u);
-    EXPECT_EQ(countOf(canvas, Op::LineTo), 100u + 49u);
-    EXPECT_EQ(canvas.calls.back(), Call::lineTo(49, 1));
 }
 
 }  // namespace
