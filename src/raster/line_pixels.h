@@ -60,8 +60,8 @@ void walk(std::int64_t major0, int majorStep, std::uint64_t run, int majorLimit,
     const u128 start = static_cast<u128>(lo);
     std::uint64_t quotient = static_cast<std::uint64_t>(start * rise / run);
     std::uint64_t remainder = static_cast<std::uint64_t>(start * rise % run);
-    const std::uint64_t fall =
-        run - rise;  // remainder + rise >= run exactly when remainder >= fall
+    // remainder + rise >= run exactly when remainder >= fall.
+    const std::uint64_t fall = run - rise;
     const auto lowest = static_cast<std::uint64_t>(offLo);
     const auto highest = static_cast<std::uint64_t>(offHi);
     int major = static_cast<int>(m0 + majorStep * lo);
