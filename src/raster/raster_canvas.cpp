@@ -91,14 +91,6 @@ void RasterCanvas::lineTo(std::int64_t x, std::int64_t y) {
     penY_ = y;
 }
 
-void RasterCanvas::curveMoveTo(std::int64_t x, std::int64_t y, const Extended&, const Extended&) {
-    moveTo(x, y);
-}
-
-void RasterCanvas::curveLineTo(std::int64_t x, std::int64_t y, const Extended&, const Extended&) {
-    lineTo(x, y);
-}
-
 bool RasterCanvas::curvePolyline(const PixelPoint* first, std::ptrdiff_t stride, int count) {
     if (count > 0) {
         moveTo(first->x, first->y);

@@ -30,9 +30,7 @@ class RasterCanvas final : public Canvas {
     void lineTo(std::int64_t x, std::int64_t y) override;
     void ellipse(int x1, int y1, int x2, int y2) override;
     void textOut(int x, int y, const std::string& text) override;
-    // The curve's thousands of vertices go straight to the pixel lines.
-    void curveMoveTo(std::int64_t x, std::int64_t y, const Extended&, const Extended&) override;
-    void curveLineTo(std::int64_t x, std::int64_t y, const Extended&, const Extended&) override;
+    // The curve's thousands of vertices go straight to the pixel lines, a column at a time.
     bool curvePolyline(const PixelPoint* first, std::ptrdiff_t stride, int count) override;
 
   private:
