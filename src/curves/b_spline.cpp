@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "curves/split_rows.h"
+#include "parallel/split_rows.h"
 #include "state/errors.h"
 
 namespace telvor {

@@ -5,7 +5,7 @@
 #include "curves/abscissa.h"
 #include "curves/blend_weights.h"
 #include "curves/cubic_blend.h"
-#include "curves/split_rows.h"
+#include "parallel/split_rows.h"
 
 namespace telvor {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "curves/abscissa.h"
-#include "curves/split_rows.h"
+#include "parallel/split_rows.h"
 
 namespace telvor {
 namespace {

@@ -7,7 +7,7 @@
 #include "curves/abscissa.h"
 #include "curves/beta_joint.h"
 #include "curves/cubic_blend.h"
-#include "curves/split_rows.h"
+#include "parallel/split_rows.h"
 
 namespace telvor {
 namespace {

@@ -22,13 +22,15 @@ inline constexpr const char* kResetE3 = "3";
 
 // The one set of variables through which every part of the program meets. Before the first
 // state reset everything is zero, as the program starts.
-struct EditorState {
+//
+// What the redraw produces, the curve of the current construction (SegmentCount, SampleX and
+// SampleY), comes with it.
+struct EditorState : Curve {
     int CurveType = 0;  // 0 none, 1..8 the constructions
     int MinX = 0;
     int MaxX = 0;
     int MinY = 0;
     int MaxY = 0;
-    int SegmentCount = 0;  // columns of the sample table to draw
     PointSlots Points;
     int LastIndex = 0;  // index of the last control point, -1 for none
     int DragIndex = 0;  // kNoDrag when no point is dragged
@@ -36,8 +38,6 @@ struct EditorState {
     int DragSavedY = 0;
     int Degree = 0;
     std::uint8_t ClashFlag = 0;
-    SampleTable SampleX{};
-    SampleTable SampleY{};
     Variant ParamValue;
 
     // What the redraw and the constructions read from the window's controls.

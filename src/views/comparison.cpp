@@ -3,7 +3,6 @@
 #include <array>
 #include <memory>
 
-#include "render/curve_drawing.h"
 #include "state/errors.h"
 
 namespace telvor {

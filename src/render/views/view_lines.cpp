@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "render/pixel_rounding.h"
+#include "state/sample_table.h"
 
 namespace telvor {
 
