@@ -12,21 +12,19 @@
 // that one redraw.
 
 #include <QGuiApplication>
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 
 #include "action_reader.h"
-#include "curves/b_spline.h"
 #include "curves/curve_catalog.h"
 #include "raster/raster_canvas.h"
 #include "render/recording_canvas.h"
 #include "render/refres.h"
 #include "state/errors.h"
 #include "state/fpu.h"
+#include "state/parameters.h"
 #include "state/point_editing.h"
 
 namespace {
@@ -54,17 +52,10 @@ constexpr std::uint8_t kOnRaster = 0x40;
 
 long long redrawLimitMs = 250;
 
-// The degree that the B-spline would read from E3, near enough for an estimate: a text that
-// reads otherwise as a number counts as the highest degree.
-std::int64_t degreeEstimate(const EditorState& s) {
-    std::string text = s.E3;
-    if (const std::size_t at = text.find(s.DecimalSeparator);
-        !s.DecimalSeparator.empty() && at != std::string::npos) {
-        text.replace(at, s.DecimalSeparator.size(), ".");
-    }
-    const double value = std::strtod(text.c_str(), nullptr);
-    return std::isfinite(value) ? std::llround(std::clamp(value, 0.0, double{kMaxDegree}))
-                                : kMaxDegree;
+// The degree that the B-spline reads from E3; a text that it refuses leaves it no work.
+std::int64_t degreeOf(const EditorState& s) {
+    const FieldReading<int> degree = ReadParameters(s).degree;
+    return degree.ok() ? degree.value() : 0;
 }
 
 // Roughly the steps of a redraw, weighed by their cost in the sanitizer build: the canvas's as
@@ -99,7 +90,7 @@ void applyViews(EditorState& s, fuzz::ActionReader& in) {
 // as the construction it shows.
 std::int64_t viewsWork(const EditorState& s) {
     const std::int64_t points = PointCount(s);
-    const std::int64_t degree = degreeEstimate(s);
+    const std::int64_t degree = degreeOf(s);
     std::int64_t work = s.Views.basis ? redrawWork(s.CurveType, points, degree) : 0;
     for (int type = kLagrange; type <= kPiecewiseBezier; ++type) {
         if (IsCompared(s.Views, type) && type != s.CurveType) {
@@ -119,7 +110,7 @@ class Redraws {
 
     void operator()(EditorState& s, bool onRaster) {
         const std::int64_t work =
-            viewsWork(s) + redrawWork(s.CurveType, PointCount(s), degreeEstimate(s));
+            viewsWork(s) + redrawWork(s.CurveType, PointCount(s), degreeOf(s));
         if (work > budget_ || redraws_ == kMaxRedraws) {
             return;
         }

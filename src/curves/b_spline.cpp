@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "parallel/split_rows.h"
-#include "state/errors.h"
+#include "state/parameters.h"
 
 namespace telvor {
 namespace {
@@ -324,21 +324,16 @@ void sampleRows(EditorState& s, const LengthenedPolygon& level0, int p, int firs
 }  // namespace
 
 // Plan:
-//  1. Degree from E3 (a fraction rounds to the nearest whole number, ties to even); a degree
-//     outside 0..kMaxDegree is refused with Degree, SegmentCount and the table untouched;
-//  2. M := LastIndex + Degree - 1 pieces; SegmentCount := M, whatever its sign;
-//  3. level 0: the points with Degree copies of the first in front and of the last behind;
+//  1. the degree p from E3; a text that gives none is refused with SegmentCount and the table
+//     untouched;
+//  2. M := LastIndex + p - 1 pieces; SegmentCount := M, whatever its sign;
+//  3. level 0: the points with p copies of the first in front and of the last behind;
 //  4. piece k = 1..M over the knots [k, k + 1], column k - 1: for each row, de Boor's algorithm.
 // Every value is a convex combination of control points: no step can fail, so the order of the
 // samples is free. They are taken row by row, so that neighbouring pieces share their weights,
 // and two threads share the rows.
 void BSpline(EditorState& s) {
-    const int degree = ReadInteger(s, s.E3);
-    if (degree < 0 || degree > kMaxDegree) {
-        throw TelvorError(kDegreeOutOfRange);
-    }
-    s.Degree = degree;
-    const int p = degree;
+    const int p = ReadParameters(s).degree.value();
     s.SegmentCount = s.LastIndex + p - 1;
     const LengthenedPolygon level0(s, p);
     SplitRows(kSampleRows,

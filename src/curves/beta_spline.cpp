@@ -6,6 +6,7 @@
 #include "curves/blend_weights.h"
 #include "curves/cubic_blend.h"
 #include "parallel/split_rows.h"
+#include "state/parameters.h"
 
 namespace telvor {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 // every sample.
 inline Extended divideByDenominator(double sum, Extended delta) {
     if (delta == 0) {
-        throw TelvorError(sum == 0 ? kInvalidOperation : kDivisionByZero);
+        throw TelvorError(sum == 0 ? ErrorCode::InvalidOperation : ErrorCode::DivisionByZero);
     }
     return sum / delta;
 }
@@ -38,8 +39,9 @@ inline Extended divideByDenominator(double sum, Extended delta) {
 void BetaSpline(EditorState& s) {
     const int n = s.LastIndex;
     s.SegmentCount = n + 2;
-    const double beta1 = ReadReal(s, s.E1);
-    const double beta2 = ReadReal(s, s.E2);
+    const Parameters fields = ReadParameters(s);
+    const double beta1 = fields.alfaBeta1.value();
+    const double beta2 = fields.beta2.value();
     s.Points[-2] = s.Points[0];
     s.Points[-1] = s.Points[0];
     s.Points[n + 1] = s.Points[n];

@@ -6,6 +6,7 @@
 #include "curves/blend_weights.h"
 #include "curves/cubic_blend.h"
 #include "parallel/split_rows.h"
+#include "state/parameters.h"
 
 namespace telvor {
 
@@ -21,7 +22,7 @@ namespace telvor {
 void Cardinal(EditorState& s) {
     const int n = s.LastIndex;
     s.SegmentCount = n;
-    const double alpha = ReadReal(s, s.E1);
+    const double alpha = ReadParameters(s).alfaBeta1.value();
     s.Points[-1] = s.Points[0];
     s.Points[n + 1] = s.Points[n];
 

@@ -26,7 +26,7 @@ inline double BlendCoordinate(const RowWeights& row, int a, int b, int c, int d)
     s = static_cast<double>(s + row.w[2] * c);
     s = static_cast<double>(s + row.w[3] * d);
     if (std::isinf(s)) {
-        throw TelvorError(kOverflow);
+        throw TelvorError(ErrorCode::Overflow);
     }
     return s;
 }

@@ -8,6 +8,7 @@
 #include "curves/beta_joint.h"
 #include "curves/cubic_blend.h"
 #include "parallel/split_rows.h"
+#include "state/parameters.h"
 
 namespace telvor {
 namespace {
@@ -57,7 +58,7 @@ void samplePiece(const ExtPoint* ctrl, EditorState& s, int c, int first, int end
             }
         }
         if (!std::isfinite(bx[0]) || !std::isfinite(by[0])) {
-            throw TelvorError(kOverflow);
+            throw TelvorError(ErrorCode::Overflow);
         }
         s.SampleX[row][c] = bx[0];
         s.SampleY[row][c] = by[0];
@@ -82,8 +83,9 @@ void samplePiece(const ExtPoint* ctrl, EditorState& s, int c, int first, int end
 // independent and two threads share them; otherwise one thread samples piece after piece, so
 // that a failure leaves exactly the samples before it.
 void PiecewiseBezier(EditorState& s) {
-    const double beta1 = ReadReal(s, s.E1);
-    const double beta2 = ReadReal(s, s.E2);
+    const Parameters fields = ReadParameters(s);
+    const double beta1 = fields.alfaBeta1.value();
+    const double beta2 = fields.beta2.value();
     const int last = s.LastIndex;
     s.SegmentCount = last - 2;
 
@@ -120,7 +122,7 @@ void PiecewiseBezier(EditorState& s) {
         sampleRows(0, kSampleRows);
     }
     if (overflow) {
-        throw TelvorError(kOverflow);
+        throw TelvorError(ErrorCode::Overflow);
     }
 }
 

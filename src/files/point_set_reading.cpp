@@ -204,7 +204,8 @@ PointSet readPointSet(const QByteArray& contents) {
 }
 
 [[noreturn]] void refuse(const std::string& shownName, const PointSetFault& reason) {
-    throw TelvorError("Cannot read points from " + shownName + ": " + reason.what());
+    throw TelvorError(ErrorCode::CannotReadPoints,
+                      "Cannot read points from " + shownName + ": " + reason.what());
 }
 
 }  // namespace

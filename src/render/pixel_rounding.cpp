@@ -26,7 +26,7 @@ bool TryRoundSamplePlain(Extended value, std::int64_t& rounded) {
 }
 
 void ThrowUnroundable() {
-    throw TelvorError(kInvalidOperation);
+    throw TelvorError(ErrorCode::InvalidOperation);
 }
 
 }  // namespace telvor

@@ -7,23 +7,12 @@
 namespace telvor {
 namespace {
 
-void scanSameX(EditorState& s) {
-    s.ClashFlag = 0;
-    for (int i = 0; i <= s.LastIndex; ++i) {
-        for (int j = i + 1; j <= s.LastIndex; ++j) {
-            if (s.Points[i].X == s.Points[j].X) {
-                s.ClashFlag = 1;
-            }
-        }
-    }
-}
-
 void runConstruction(EditorState& s) {
     const CurveKind* kind = FindCurve(s.CurveType);
     if (s.LastIndex < 1 || kind == nullptr) {
         return;
     }
-    if (kind->needsDistinctX && s.ClashFlag) {
+    if (kind->needsDistinctX && TwoPointsShareX(s.Points, s.LastIndex)) {
         s.SegmentCount = 0;
         return;
     }
@@ -43,7 +32,6 @@ void drawPolygon(const EditorState& s, Canvas& canvas) {
 
 void Refres(EditorState& s, Canvas& canvas, const ConstructionObserver& afterConstruction) {
     ClearArea(s, canvas);
-    scanSameX(s);
     runConstruction(s);
     if (afterConstruction) {
         afterConstruction(s);

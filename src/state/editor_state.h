@@ -6,7 +6,6 @@
 
 #include "state/point_slots.h"
 #include "state/sample_table.h"
-#include "state/variant.h"
 #include "state/view_settings.h"
 
 namespace telvor {
@@ -36,9 +35,6 @@ struct EditorState : Curve {
     int DragIndex = 0;  // kNoDrag when no point is dragged
     int DragSavedX = 0;
     int DragSavedY = 0;
-    int Degree = 0;
-    std::uint8_t ClashFlag = 0;
-    Variant ParamValue;
 
     // What the redraw and the constructions read from the window's controls.
     bool LomCiara = false;  // draw the control polygon
@@ -57,6 +53,10 @@ inline int PointCount(const EditorState& s) {
     return s.LastIndex + 1;
 }
 
+// Whether two of the points 0..lastIndex have the same x: a function graph y = p(x) through
+// them is then undefined.
+bool TwoPointsShareX(const PointSlots& points, int lastIndex);
+
 // Adds the points after the existing ones, in their order, without the 5-pixel rule of a
 // click. Throws std::length_error, adding none, when they would make more than 41.
 void AppendPoints(EditorState& s, const std::vector<TPoint>& points);
@@ -65,9 +65,5 @@ void AppendPoints(EditorState& s, const std::vector<TPoint>& points);
 std::vector<TPoint> ControlPoints(const EditorState& s);
 // Makes `points` the control points, as AppendPoints would on an empty list.
 void ReplacePoints(EditorState& s, const std::vector<TPoint>& points);
-
-// Reads a parameter field's text through ParamValue, as a real or as an integer.
-double ReadReal(EditorState& s, const std::string& fieldText);
-std::int32_t ReadInteger(EditorState& s, const std::string& fieldText);
 
 }  // namespace telvor

@@ -30,9 +30,7 @@ TTelvor::TTelvor(ModalRunner runModal, QWidget* parent)
     runHandler(Trigger::Program, [this] { ResetClick(); });
 }
 
-TTelvor::~TTelvor() {
-    state_.ParamValue.clear();
-}
+TTelvor::~TTelvor() = default;
 
 void TTelvor::connectHandlers() {
     // The bound of the window's size follows the screens.

@@ -4,10 +4,9 @@
 #include <array>
 #include <optional>
 
-#include "curves/b_spline.h"
 #include "curves/blend_weights.h"
 #include "curves/curve_catalog.h"
-#include "state/number_text.h"
+#include "state/parameters.h"
 #include "views/cubic_blend_at.h"
 #include "views/interpolation_terms.h"
 
@@ -72,11 +71,11 @@ std::vector<double> uniformBasis(int p, int k, double t) {
 // Each point's weight over the whole range [1, M + 1] of the pieces; the copies of the end
 // points add to the weights of the end points.
 BlendingFunctions bSpline(const EditorState& s, int samples) {
-    const std::optional<std::int32_t> degree = ParseInteger(s.E3, s.DecimalSeparator);
-    if (!degree || *degree < 0 || *degree > kMaxDegree) {
+    const FieldReading<int> degree = ReadParameters(s).degree;
+    if (!degree.ok()) {
         return {};
     }
-    const int p = *degree;
+    const int p = degree.value();
     const int pieces = s.LastIndex + p - 1;
     if (pieces < 1) {
         return {};
@@ -98,7 +97,7 @@ BlendingFunctions bSpline(const EditorState& s, int samples) {
 
 // L_j(x) across the width of the area; the same functions weigh the points in Newton's form.
 BlendingFunctions interpolation(const EditorState& s, int samples) {
-    if (s.ClashFlag) {
+    if (TwoPointsShareX(s.Points, s.LastIndex)) {
         return {};
     }
     BlendingFunctions plot{true, Values(s.LastIndex + 1, std::vector<double>(samples)), {}};
@@ -136,20 +135,21 @@ BlendingFunctions hermite(int samples) {
 }
 
 BlendingFunctions cardinal(const EditorState& s, int samples) {
-    const std::optional<double> alpha = ParseReal(s.E1, s.DecimalSeparator);
-    if (!alpha) {
+    const FieldReading<double> alpha = ReadParameters(s).alfaBeta1;
+    if (!alpha.ok()) {
         return {};
     }
-    return {false, sampled(4, samples, [&](double t) { return CardinalWeights(*alpha, t).w; }), {}};
+    return {false,
+            sampled(4, samples, [&](double t) { return CardinalWeights(alpha.value(), t).w; }),
+            {}};
 }
 
 BlendingFunctions betaSpline(const EditorState& s, int samples) {
-    const std::optional<double> beta1 = ParseReal(s.E1, s.DecimalSeparator);
-    const std::optional<double> beta2 = ParseReal(s.E2, s.DecimalSeparator);
-    if (!beta1 || !beta2) {
+    const Parameters fields = ReadParameters(s);
+    if (!fields.alfaBeta1.ok() || !fields.beta2.ok()) {
         return {};
     }
-    const BetaShape shape = BetaShapeOf(*beta1, *beta2);
+    const BetaShape shape = BetaShapeOf(fields.alfaBeta1.value(), fields.beta2.value());
     const Extended delta = BetaDenominator(shape);
     if (delta == 0) {
         return {};

@@ -9,20 +9,19 @@ namespace telvor {
 namespace {
 
 // Why a construction is left out, in a word of the window's language.
-const char* reasonFor(const std::string& message) {
-    if (message == kInvalidConversion) {
-        return "zle cislo";
+const char* reasonFor(ErrorCode error) {
+    switch (error) {
+        case ErrorCode::InvalidConversion:
+            return "zle cislo";
+        case ErrorCode::DegreeOutOfRange:
+            return "zly stupen";
+        case ErrorCode::DivisionByZero:
+            return "delenie nulou";
+        case ErrorCode::Overflow:
+            return "pretecenie";
+        default:
+            return "neplatna operacia";
     }
-    if (message == kDegreeOutOfRange) {
-        return "zly stupen";
-    }
-    if (message == kDivisionByZero) {
-        return "delenie nulou";
-    }
-    if (message == kOverflow) {
-        return "pretecenie";
-    }
-    return "neplatna operacia";
 }
 
 // A state of its own for each curve type, made once per thread: each holds a sample table of a
@@ -46,8 +45,6 @@ void copyInputs(const EditorState& from, EditorState& to, int curveType) {
     to.SegmentCount = 0;
     to.Points = from.Points;
     to.LastIndex = from.LastIndex;
-    to.Degree = from.Degree;
-    to.ClashFlag = from.ClashFlag;
     to.E1 = from.E1;
     to.E2 = from.E2;
     to.E3 = from.E3;
@@ -59,7 +56,7 @@ ComparedCurve compare(const EditorState& s, const CurveKind& kind) {
     if (s.LastIndex < 1) {
         return {&kind, nullptr, "malo bodov"};
     }
-    if (kind.needsDistinctX && s.ClashFlag) {
+    if (kind.needsDistinctX && TwoPointsShareX(s.Points, s.LastIndex)) {
         return {&kind, nullptr, "rovnake x"};
     }
     EditorState& copy = copyFor(kind.type);
@@ -67,7 +64,7 @@ ComparedCurve compare(const EditorState& s, const CurveKind& kind) {
     try {
         BuildCurve(kind, copy);
     } catch (const TelvorError& error) {
-        return {&kind, nullptr, reasonFor(error.what())};
+        return {&kind, nullptr, reasonFor(error.code())};
     }
     if (copy.SegmentCount < 1) {
         return {&kind, nullptr, "malo bodov"};

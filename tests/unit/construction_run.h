@@ -1,7 +1,7 @@
 #pragma once
 
 // Support for checking a construction against a plain reference run: what the reference stored,
-// the failure that ended it, the piece count, degree and end copies it set; and the checks that
+// the failure that ended it, the piece count and end copies it set; and the checks that
 // the editor state holds exactly that, with every other cell and slot as it was.
 
 #include <gtest/gtest.h>
@@ -36,7 +36,6 @@ struct ReferenceRun {
     std::vector<StoredSample> stored;
     std::string error;  // empty when the run completed
     int segmentCount = kUntouchedCount;
-    int degree = kUntouchedCount;
     std::vector<std::pair<int, TPoint>> copies;  // slot and point of each end copy
 
     void store(int row, int column, long double x, long double y) {
@@ -122,7 +121,7 @@ inline double ReferenceBlend(const long double (&w)[4], const TPoint* q, bool y)
 }
 
 // A reset state with the points, the curve type and the field texts; every sample cell, every
-// slot that is not a point, SegmentCount and Degree hold marks.
+// slot that is not a point and SegmentCount hold marks.
 inline std::unique_ptr<EditorState> MarkedState(const std::vector<TPoint>& points, int curveType,
                                                 const FieldTexts& fields = {}) {
     auto s = MakeState({}, curveType);
@@ -137,7 +136,6 @@ inline std::unique_ptr<EditorState> MarkedState(const std::vector<TPoint>& point
         }
     }
     s->SegmentCount = kUntouchedCount;
-    s->Degree = kUntouchedCount;
     s->E1 = fields.e1;
     s->E2 = fields.e2;
     s->E3 = fields.e3;

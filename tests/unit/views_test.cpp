@@ -15,6 +15,7 @@
 #include "render/refres.h"
 #include "render/views/construction_drawing.h"
 #include "state/number_text.h"
+#include "state/parameters.h"
 #include "views/casteljau_levels.h"
 #include "views/cubic_blend_at.h"
 #include "views/de_boor_levels.h"
@@ -95,7 +96,7 @@ PlanePoint betaSplineAt(const EditorState& s, int column, int row) {
 }
 
 PlanePoint bSplineAt(const EditorState& s, int column, int row) {
-    return DeBoorLevels(s, *ParseInteger(s.E3, "."), column, row).back().front();
+    return DeBoorLevels(s, ReadParameters(s).degree.value(), column, row).back().front();
 }
 
 PlanePoint piecewiseBezierAt(const EditorState& s, int column, int row) {
@@ -230,8 +231,6 @@ TEST(TeachingViews, ReadTheStateAndNeverWriteIt) {
         Refres(*viewed, b);
         const char* name = FindCurve(type)->name;
         EXPECT_EQ(viewed->SegmentCount, plain->SegmentCount) << name;
-        EXPECT_EQ(viewed->Degree, plain->Degree) << name;
-        EXPECT_EQ(viewed->ClashFlag, plain->ClashFlag) << name;
         for (int slot = PointSlots::kFirstSlot; slot <= PointSlots::kLastSlot; ++slot) {
             ASSERT_TRUE(viewed->Points[slot] == plain->Points[slot]) << name << " slot " << slot;
         }

@@ -2,7 +2,6 @@
 
 #include "render/views/view_colours.h"
 #include "render/views/view_lines.h"
-#include "state/number_text.h"
 
 namespace telvor {
 namespace {
@@ -47,10 +46,6 @@ void DrawPieceBand(const EditorState& s, Canvas& canvas, int column) {
     UseColour(canvas, kLightGrey);
     DrawDot(canvas, piece.front(), 2);
     DrawDot(canvas, piece.back(), 2);
-}
-
-std::optional<double> RealField(const EditorState& s, const std::string& text) {
-    return ParseReal(text, s.DecimalSeparator);
 }
 
 }  // namespace telvor

@@ -23,7 +23,4 @@ void DrawLevels(Canvas& canvas, const std::vector<Polyline>& levels, std::size_t
 // two ends marked.
 void DrawPieceBand(const EditorState& s, Canvas& canvas, int column);
 
-// A field's text as a real number, as the constructions read it; nothing when it is no number.
-std::optional<double> RealField(const EditorState& s, const std::string& text);
-
 }  // namespace telvor

@@ -1,11 +1,10 @@
 #include <optional>
 
-#include "curves/b_spline.h"
 #include "render/views/construction_figures.h"
 #include "render/views/construction_parts.h"
 #include "render/views/view_colours.h"
 #include "render/views/view_lines.h"
-#include "state/number_text.h"
+#include "state/parameters.h"
 #include "views/casteljau_levels.h"
 #include "views/de_boor_levels.h"
 #include "views/joined_polygon.h"
@@ -22,12 +21,11 @@ void DrawBezierAt(const EditorState& s, Canvas& canvas, int row) {
 // The control net of every piece, the net of the piece that holds t with its de Casteljau
 // levels, and the inner points that the shape parameters computed.
 void DrawPiecewiseBezierAt(const EditorState& s, Canvas& canvas, int column, int row) {
-    const std::optional<double> beta1 = RealField(s, s.E1);
-    const std::optional<double> beta2 = RealField(s, s.E2);
-    if (!beta1 || !beta2) {
+    const Parameters fields = ReadParameters(s);
+    if (!fields.alfaBeta1.ok() || !fields.beta2.ok()) {
         return;
     }
-    const Polyline net = JoinedPolygon(s, *beta1, *beta2);
+    const Polyline net = JoinedPolygon(s, fields.alfaBeta1.value(), fields.beta2.value());
     DrawPieceBand(s, canvas, column);
     UseColour(canvas, kLightGrey);
     DrawPolyline(canvas, net);
@@ -43,12 +41,12 @@ void DrawPiecewiseBezierAt(const EditorState& s, Canvas& canvas, int column, int
 }
 
 void DrawBSplineAt(const EditorState& s, Canvas& canvas, int column, int row) {
-    const std::optional<std::int32_t> degree = ParseInteger(s.E3, s.DecimalSeparator);
-    if (!degree || *degree < 0 || *degree > kMaxDegree) {
+    const FieldReading<int> degree = ReadParameters(s).degree;
+    if (!degree.ok()) {
         return;
     }
     DrawPieceBand(s, canvas, column);
-    const std::vector<Polyline> levels = DeBoorLevels(s, *degree, column, row);
+    const std::vector<Polyline> levels = DeBoorLevels(s, degree.value(), column, row);
     DrawLevels(canvas, levels, 0);
     DrawPointAtT(canvas, levels.back().front());
 }

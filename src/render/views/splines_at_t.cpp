@@ -6,6 +6,7 @@
 #include "render/views/construction_parts.h"
 #include "render/views/view_colours.h"
 #include "render/views/view_lines.h"
+#include "state/parameters.h"
 #include "views/cubic_blend_at.h"
 #include "views/hermite_at.h"
 
@@ -45,16 +46,20 @@ PlanePoint offset(PlanePoint p, PlanePoint by, Extended scale) {
 }  // namespace
 
 void DrawCardinalAt(const EditorState& s, Canvas& canvas, int column, int row) {
-    if (const std::optional<double> alpha = RealField(s, s.E1)) {
-        drawBlend(s, canvas, column, CardinalAt(s, *alpha, column, row));
+    if (const FieldReading<double> alpha = ReadParameters(s).alfaBeta1; alpha.ok()) {
+        drawBlend(s, canvas, column, CardinalAt(s, alpha.value(), column, row));
     }
 }
 
 void DrawBetaSplineAt(const EditorState& s, Canvas& canvas, int column, int row) {
-    const std::optional<double> beta1 = RealField(s, s.E1);
-    const std::optional<double> beta2 = RealField(s, s.E2);
-    if (beta1 && beta2 && BetaDenominator(BetaShapeOf(*beta1, *beta2)) != 0) {
-        drawBlend(s, canvas, column, BetaSplineAt(s, *beta1, *beta2, column, row));
+    const Parameters fields = ReadParameters(s);
+    if (!fields.alfaBeta1.ok() || !fields.beta2.ok()) {
+        return;
+    }
+    const double beta1 = fields.alfaBeta1.value();
+    const double beta2 = fields.beta2.value();
+    if (BetaDenominator(BetaShapeOf(beta1, beta2)) != 0) {
+        drawBlend(s, canvas, column, BetaSplineAt(s, beta1, beta2, column, row));
     }
 }
 
