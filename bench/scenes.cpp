@@ -1,6 +1,6 @@
 #include "scenes.h"
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 
 namespace telvor::bench {
 namespace {

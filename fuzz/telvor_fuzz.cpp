@@ -18,7 +18,7 @@
 #include <new>
 
 #include "action_reader.h"
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "raster/raster_canvas.h"
 #include "render/recording_canvas.h"
 #include "render/refres.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "state/errors.h"
 #include "state/point_slots.h"
 
@@ -90,7 +90,7 @@ int parseCurve(const std::string& text) {
     if (!kind) {
         throw UsageError("unknown curve '" + text + "'");
     }
-    return kind->type;
+    return kind->number;
 }
 
 void parseCompared(const std::string& names, ViewSettings& views) {

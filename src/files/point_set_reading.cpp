@@ -159,7 +159,7 @@ int readCurve(const QJsonValue& value) {
     if (kind == nullptr) {
         fault("unknown curve " + quoted(value.toString()));
     }
-    return kind->type;
+    return kind->number;
 }
 
 // An optional value keeps `fallback` when the file leaves it out.

@@ -1,8 +1,8 @@
 #include "render/refres.h"
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "render/curve_drawing.h"
-#include "render/views/teaching_views.h"
+#include "render/teaching/teaching_views.h"
 
 namespace telvor {
 namespace {
@@ -12,11 +12,12 @@ void runConstruction(EditorState& s) {
     if (s.LastIndex < 1 || kind == nullptr) {
         return;
     }
-    if (kind->needsDistinctX && TwoPointsShareX(s.Points, s.LastIndex)) {
+    const ConstructionInputs in = InputsOf(s);
+    if (kind->needsDistinctX && TwoPointsShareX(in.Points, in.LastIndex)) {
         s.SegmentCount = 0;
         return;
     }
-    BuildCurve(*kind, s);
+    BuildCurve(*kind, in, s);
 }
 
 void drawPolygon(const EditorState& s, Canvas& canvas) {

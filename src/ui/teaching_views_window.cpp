@@ -14,8 +14,7 @@
 #include <cmath>
 #include <optional>
 
-#include "curves/curve_catalog.h"
-#include "render/views/view_colours.h"
+#include "constructions/catalog.h"
 #include "state/number_text.h"
 
 namespace telvor {
@@ -78,7 +77,7 @@ void TeachingViewsWindow::createCompare() {
         const CurveKind* kind = FindCurve(type);
         QCheckBox* box = viewBox(group, QString::fromLatin1(kind->caption),
                                  QStringLiteral("Porovnaj") + QString::fromLatin1(kind->name));
-        box->setIcon(swatch(ComparedColour(type)));
+        box->setIcon(swatch(FindCurve(type)->colour));
         grid->addWidget(box, (type - 1) / 2, (type - 1) % 2);
         compared_[static_cast<std::size_t>(type - 1)] = box;
     }

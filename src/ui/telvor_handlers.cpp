@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "figures/bitmap.h"
 #include "render/refres.h"
 #include "state/point_editing.h"

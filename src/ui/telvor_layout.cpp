@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "ui/image_view.h"
 #include "ui/speed_button.h"
 #include "ui/telvor.h"

@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "render/views/construction_drawing.h"
+#include "render/teaching/construction_drawing.h"
 #include "ui/teaching_views_window.h"
 #include "ui/telvor.h"
 

@@ -11,10 +11,10 @@
 #include <QStyleOptionSlider>
 #include <QtTest>
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "raster/raster_canvas.h"
 #include "render/refres.h"
-#include "render/views/view_colours.h"
+#include "render/teaching/view_colours.h"
 #include "state/fpu.h"
 #include "ui/teaching_views_window.h"
 #include "window_harness.h"
@@ -43,7 +43,7 @@ QImage redrawn(const telvor::EditorState& state, telvor::ViewSettings views) {
 }
 
 QRgb comparedPixel(int curveType) {
-    const telvor::Color c = telvor::ComparedColour(curveType);
+    const telvor::Color c = telvor::FindCurve(curveType)->colour;
     return qRgb(c.r, c.g, c.b);
 }
 

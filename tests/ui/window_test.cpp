@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "state/errors.h"
 #include "state/fpu.h"
 #include "state/parameters.h"

@@ -1,4 +1,4 @@
-#include "curves/b_spline.h"
+#include "constructions/b_spline.h"
 
 #include <gtest/gtest.h>
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "curves/curve_catalog.h"
+#include "constructions/blending_functions.h"
+#include "constructions/catalog.h"
 #include "render/recording_canvas.h"
 #include "render/refres.h"
 #include "test_support.h"
-#include "views/blending_functions.h"
 
 namespace telvor {
 namespace {

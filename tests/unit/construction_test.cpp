@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "constructions/catalog.h"
 #include "curve_test_support.h"
-#include "curves/curve_catalog.h"
 #include "references/construction_references.h"
 #include "state/parameters.h"
 
@@ -122,7 +122,7 @@ TEST_P(Construction, DoesExactlyWhatItsPlainReferenceDoes) {
         }
         ASSERT_EQ(RunAndCatch(*s), expected.error) << what;
         ASSERT_EQ(s->SegmentCount, expected.segmentCount) << what;
-        ASSERT_TRUE(SlotsHold(*s, input.points, expected)) << what;
+        ASSERT_TRUE(SlotsHold(*s, input.points)) << what;
         ASSERT_TRUE(TableHolds(*s, expected)) << what;
     }
 }
@@ -280,7 +280,7 @@ const FailureRow kFailures[] = {
 
 class ConstructionFailure : public ::testing::TestWithParam<FailureRow> {};
 
-// A field that is no number ends the run before anything else is written, end copies included;
+// A field that is no number ends the run before anything else is written;
 // a failing computation ends it where the reference fails, with what came before written.
 TEST_P(ConstructionFailure, EndsWithItsMessageAndLeavesWhatCameBefore) {
     const FailureRow& row = GetParam();
@@ -294,7 +294,7 @@ TEST_P(ConstructionFailure, EndsWithItsMessageAndLeavesWhatCameBefore) {
         EXPECT_EQ(expected.error, row.message);
         EXPECT_GE(expected.stored.size(), row.storedBefore);
     }
-    EXPECT_TRUE(SlotsHold(*s, row.points, expected));
+    EXPECT_TRUE(SlotsHold(*s, row.points));
     EXPECT_TRUE(TableHolds(*s, expected));
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "test_support.h"
 
 namespace telvor {

@@ -4,8 +4,8 @@
 
 #include <cfenv>
 
+#include "constructions/catalog.h"
 #include "curve_test_support.h"
-#include "curves/curve_catalog.h"
 #include "render/curve_drawing.h"
 #include "render/pixel_rounding.h"
 #include "render/recording_canvas.h"
