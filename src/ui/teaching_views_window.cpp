@@ -73,13 +73,13 @@ void TeachingViewsWindow::createCompare() {
         "povie, preco\nniektora chyba: rovnake x, zle cislo, zly stupen, malo bodov, mimo rozsahu "
         "(body mimo\n64-bitoveho rozsahu), pretecenie, delenie nulou, neplatna operacia."));
     auto* grid = new QGridLayout(group);
-    for (int type = kLagrange; type <= kPiecewiseBezier; ++type) {
-        const CurveKind* kind = FindCurve(type);
-        QCheckBox* box = viewBox(group, QString::fromLatin1(kind->caption),
-                                 QStringLiteral("Porovnaj") + QString::fromLatin1(kind->name));
-        box->setIcon(swatch(FindCurve(type)->colour));
-        grid->addWidget(box, (type - 1) / 2, (type - 1) % 2);
-        compared_[static_cast<std::size_t>(type - 1)] = box;
+    for (const CurveKind& kind : Curves()) {
+        QCheckBox* box = viewBox(group, QString::fromLatin1(kind.caption),
+                                 QStringLiteral("Porovnaj") + QString::fromLatin1(kind.name));
+        box->setIcon(swatch(kind.colour));
+        const int place = static_cast<int>(compared_.size());
+        grid->addWidget(box, place / 2, place % 2);
+        compared_.push_back({kind.number, box});
     }
     layout()->addWidget(group);
 }
@@ -160,8 +160,8 @@ QCheckBox* TeachingViewsWindow::viewBox(QWidget* group, const QString& caption,
 
 ViewSettings TeachingViewsWindow::views() const {
     ViewSettings views;
-    for (int type = kLagrange; type <= kPiecewiseBezier; ++type) {
-        SetCompared(views, type, compared_[static_cast<std::size_t>(type - 1)]->isChecked());
+    for (const auto& [curveType, box] : compared_) {
+        SetCompared(views, curveType, box->isChecked());
     }
     views.construction = construction_->isChecked();
     views.hundredths = t_->value();
@@ -206,7 +206,7 @@ void TeachingViewsWindow::showT() {
 }
 
 void TeachingViewsWindow::turnEverythingOff() {
-    for (QCheckBox* box : compared_) {
+    for (const auto& [curveType, box] : compared_) {
         const QSignalBlocker quiet(box);
         box->setChecked(false);
     }

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "state/view_settings.h"
 
@@ -54,7 +56,7 @@ class TeachingViewsWindow : public QDialog {
     void showT();
     QString fieldText(Field field) const;
 
-    std::array<QCheckBox*, 8> compared_{};
+    std::vector<std::pair<int, QCheckBox*>> compared_;  // each curve's box, by CurveType
     QCheckBox* construction_ = nullptr;
     QSlider* t_ = nullptr;
     QLabel* tLabel_ = nullptr;

@@ -149,15 +149,7 @@ class TTelvor : public QMainWindow {
     std::vector<TPoint> pointsBeforeDrag_;
 
     ImageView* Image = nullptr;
-    QButtonGroup* curveGroup_ = nullptr;
-    QAbstractButton* Lagrange = nullptr;
-    QAbstractButton* Newton = nullptr;
-    QAbstractButton* Bezier = nullptr;
-    QAbstractButton* Splajn = nullptr;
-    QAbstractButton* kardinal = nullptr;
-    QAbstractButton* Beta = nullptr;
-    QAbstractButton* bspline = nullptr;
-    QAbstractButton* ciastBK = nullptr;
+    QButtonGroup* curveGroup_ = nullptr;  // the curve buttons, by CurveType
     QLineEdit* E1 = nullptr;
     QLineEdit* E2 = nullptr;
     QLineEdit* E3 = nullptr;

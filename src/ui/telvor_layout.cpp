@@ -77,29 +77,18 @@ void TTelvor::boundSizeByScreens() {
     setMaximumSize(largest);
 }
 
+// One button for each curve of the catalog, in its order; the group knows each by its CurveType.
 void TTelvor::createCurveButtons() {
-    struct Design {
-        QAbstractButton** button;
-        const char* name;
-        CurveNumber curve;  // whose caption the button carries
-    };
-    const Design designs[] = {
-        {&Lagrange, "Lagrange", kLagrange}, {&Newton, "Newton", kNewton},
-        {&Bezier, "Bezier", kBezier},       {&Splajn, "Splajn", kC2Spline},
-        {&kardinal, "kardinal", kCardinal}, {&Beta, "Beta", kBetaSpline},
-        {&bspline, "bspline", kBSpline},    {&ciastBK, "ciastBK", kPiecewiseBezier},
-    };
     curveGroup_ = new QButtonGroup(this);
     curveGroup_->setExclusive(true);
     int top = 8;
-    for (const Design& design : designs) {
+    for (const CurveKind& kind : Curves()) {
         auto* button = new SpeedButton(centralWidget());
-        button->setText(QString::fromLatin1(FindCurve(design.curve)->caption));
+        button->setText(QString::fromLatin1(kind.caption));
         button->setCheckable(true);
         // Like speed buttons they never take the focus from a parameter field.
         button->setFocusPolicy(Qt::NoFocus);
-        *design.button = place(button, design.name, QRect(704, top, 73, 25));
-        curveGroup_->addButton(button);
+        curveGroup_->addButton(place(button, kind.button, QRect(704, top, 73, 25)), kind.number);
         top += 32;
     }
 }

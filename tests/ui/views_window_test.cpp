@@ -145,7 +145,7 @@ class ViewsWindowTest : public QObject {
         }
         QVERIFY(!views->isVisible());
         QCOMPARE(h.w().picture(), before);
-        QCOMPARE(h.state().Views.compared, 0);
+        QVERIFY(h.state().Views.compared.empty());
         QVERIFY(!h.state().Views.construction && !h.state().Views.basis);
 
         // Opened again, it starts with every view off.

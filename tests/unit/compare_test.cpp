@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <limits>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -189,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The fields of the window after Reset, and the points of telvor-bench: 41 over the area.
-std::unique_ptr<EditorState> benchState(int curveType, std::uint8_t compared = 0) {
+std::unique_ptr<EditorState> benchState(int curveType, const std::set<int>& compared = {}) {
     std::vector<TPoint> points;
     for (int i = 0; i < kMaxPoints; ++i) {
         points.push_back({12 + 15 * i, 20 + (i - 20) * (i - 20) / 2 + (i * 37) % 40});

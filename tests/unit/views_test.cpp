@@ -166,7 +166,9 @@ TEST(ConstructionAtT, BezierLevelsShrinkByOneSegmentDownToThePointOfRow37) {
 // Views that show everything, over every curve type.
 ViewSettings allViews(int hundredths) {
     ViewSettings views;
-    views.compared = 0xFF;
+    for (const CurveKind& kind : Curves()) {
+        SetCompared(views, kind.number, true);
+    }
     views.construction = true;
     views.hundredths = hundredths;
     views.basis = true;

@@ -7,7 +7,7 @@
 namespace telvor {
 
 TeachingViews::TeachingViews(const EditorState& s) : s_(s) {
-    if (s.Views.compared != 0) {
+    if (!s.Views.compared.empty()) {
         compared_ = CompareConstructions(s);
     }
 }
