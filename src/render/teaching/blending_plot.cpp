@@ -1,11 +1,12 @@
 #include "render/teaching/blending_plot.h"
 
-#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "constructions/blending_functions.h"
 #include "constructions/catalog.h"
+#include "render/segment_clipping.h"
 #include "render/teaching/construction_drawing.h"
 #include "render/teaching/t_position.h"
 #include "render/teaching/view_colours.h"
@@ -34,35 +35,19 @@ struct Frame {
     }
 };
 
-// The part of the segment inside the frame (Liang and Barsky), if any.
+// The part of the segment inside the frame, if any.
 bool clip(const Frame& f, double& x0, double& y0, double& x1, double& y1) {
-    double enter = 0;
-    double leave = 1;
     const double dx = x1 - x0;
     const double dy = y1 - y0;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {x0 - f.left, f.right - x0, y0 - f.top, f.bottom - y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) {
-                return false;
-            }
-        } else {
-            const double r = q[i] / p[i];
-            if (p[i] < 0) {
-                enter = std::max(enter, r);
-            } else {
-                leave = std::min(leave, r);
-            }
-        }
-    }
-    if (!(enter <= leave)) {
+    const std::optional<ClipRange> inside =
+        ClipSegment(x0, y0, dx, dy, {f.left, f.top, f.right, f.bottom});
+    if (!inside) {
         return false;
     }
-    x1 = x0 + leave * dx;
-    y1 = y0 + leave * dy;
-    x0 = x0 + enter * dx;
-    y0 = y0 + enter * dy;
+    x1 = x0 + inside->leave * dx;
+    y1 = y0 + inside->leave * dy;
+    x0 = x0 + inside->enter * dx;
+    y0 = y0 + inside->enter * dy;
     return true;
 }
 
