@@ -1,5 +1,7 @@
 #include "constructions/blending_functions.h"
 
+#include <algorithm>
+
 #include "constructions/catalog.h"
 
 namespace telvor {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,7 +24,7 @@ inline constexpr const char* kResetE3 = "3";
 // What the redraw produces, the curve of the current construction (SegmentCount, SampleX and
 // SampleY), comes with it.
 struct EditorState : Curve {
-    int CurveType = 0;  // 0 none, 1..8 the constructions
+    int CurveType = 0;  // 0 none, else the number of a construction in the catalog
     int MinX = 0;
     int MaxX = 0;
     int MinY = 0;
@@ -36,7 +35,7 @@ struct EditorState : Curve {
     int DragSavedX = 0;
     int DragSavedY = 0;
 
-    // What the redraw and the constructions read from the window's controls.
+    // What the redraw reads from the window's controls.
     bool LomCiara = false;  // draw the control polygon
     bool Riad = false;      // draw the numbered markers
     std::string E1 = "1";
