@@ -26,8 +26,8 @@ const char* const kRenderUsage =
     "  --polygon     draw the control polygon\n"
     "  --no-markers  leave out the numbered point markers\n"
     "  --compare NAME,...\n"
-    "                also draw these curves (names as for --curve), each in its own\n"
-    "                colour, with a legend\n"
+    "                also draw these curves (names as for --curve, or all: every curve\n"
+    "                but the current one), each in its own colour, with a legend\n"
     "  --construction T\n"
     "                show how the point at T of the curve arises; T from 0 to 1000 in\n"
     "                steps of 0.01, one unit per piece (0..1 for a curve of one piece)\n"
@@ -93,11 +93,20 @@ int parseCurve(const std::string& text) {
     return kind->type;
 }
 
+// "all" names every curve: the redraw never compares the current one with itself, whichever it
+// turns out to be once the point set and the whole command line are read.
 void parseCompared(const std::string& names, ViewSettings& views) {
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = names.find(',', start);
-        SetCompared(views, parseCurve(names.substr(start, comma - start)), true);
+        const std::string name = names.substr(start, comma - start);
+        if (name == "all") {
+            for (int type = kLagrange; type <= kPiecewiseBezier; ++type) {
+                SetCompared(views, type, true);
+            }
+        } else {
+            SetCompared(views, parseCurve(name), true);
+        }
         if (comma == std::string::npos) {
             return;
         }
