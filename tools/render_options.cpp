@@ -12,7 +12,8 @@ namespace telvor {
 const char* const kRenderUsage =
     "usage: telvor-render [--points FILE] [--curve NAME] [--e1 TEXT] [--e2 TEXT] [--e3 TEXT]\n"
     "                     [--polygon] [--no-markers] [--compare NAME,...] [--construction T]\n"
-    "                     [--basis] [--samples] [--out FILE] [--write-points FILE] X,Y ...\n"
+    "                     [--basis] [--samples] [--out FILE] [--write-points FILE]\n"
+    "                     [--animate FILE [--frames N]] X,Y ...\n"
     "       telvor-render --help | --version\n"
     "Draws the picture of the Telvor2000 window without a window.\n"
     "  --points FILE\n"
@@ -37,11 +38,18 @@ const char* const kRenderUsage =
     "                .pdf, else a 24-bit BMP\n"
     "  --write-points FILE\n"
     "                write the run's point set (points, curve, fields, boxes) as a .tvr file\n"
+    "  --animate FILE\n"
+    "                write the construction played along t as an animated GIF: frame k\n"
+    "                is the picture of --construction k*P/(N-1), rounded to hundredths,\n"
+    "                for a curve of P pieces, with the other views as given\n"
+    "  --frames N    the animation's number of frames, 2 to 7901 (default 60)\n"
     "  --help        show this text and exit\n"
     "  --version     show the version and exit\n"
     "  X,Y           control points in placement order, at most 41 in all, each coordinate\n"
     "                within -1000000..1000000\n"
     "Exit status: 0 drawn, 1 construction or file error, 2 wrong arguments or point-set file.\n";
+
+static_assert(kMostAnimationFrames == 7901, "the usage names the most frames");
 
 const char* const kRenderVersion = "telvor-render (Telvor2000) " TELVOR_VERSION "\n";
 
@@ -82,6 +90,15 @@ int parseHundredths(const std::string& text) {
     return static_cast<int>(std::lround(t * 100));
 }
 
+int parseFrames(const std::string& text) {
+    const std::optional<int> frames = parseInt(text);
+    if (!frames || *frames < 2 || *frames > kMostAnimationFrames) {
+        throw UsageError("--frames takes a whole number from 2 to " +
+                         std::to_string(kMostAnimationFrames) + ", not '" + text + "'");
+    }
+    return *frames;
+}
+
 int parseCurve(const std::string& text) {
     const CurveKind* kind = FindCurve(text);
     if (const std::optional<int> number = parseInt(text); number && !kind) {
@@ -118,6 +135,7 @@ void parseCompared(const std::string& names, ViewSettings& views) {
 
 RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
     RenderOptions options;
+    bool framesGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const auto value = [&]() -> const std::string& {
@@ -159,6 +177,11 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
             options.pointsFile = value();
         } else if (arg == "--write-points") {
             options.writePoints = value();
+        } else if (arg == "--animate") {
+            options.animate = value();
+        } else if (arg == "--frames") {
+            options.frames = parseFrames(value());
+            framesGiven = true;
         } else if (const std::optional<TPoint> point = parsePoint(arg)) {
             if (point->X < -kCoordinateLimit || point->X > kCoordinateLimit ||
                 point->Y < -kCoordinateLimit || point->Y > kCoordinateLimit) {
@@ -171,6 +194,9 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
         } else {
             throw UsageError("unknown argument '" + arg + "'");
         }
+    }
+    if (framesGiven && !options.animate) {
+        throw UsageError("--frames belongs to --animate");
     }
     return options;
 }
