@@ -169,7 +169,8 @@ class WindowTest : public QObject {
         }
         QCOMPARE(entries, designed);
         QCOMPARE(added, (QStringList{"Otvor body... Ctrl+O", "Uloz body... Ctrl+S", "Spat Ctrl+Z",
-                                     "Znova Ctrl+Shift+Z", "Exportuj obrazok... "}));
+                                     "Znova Ctrl+Shift+Z", "Exportuj obrazok... ",
+                                     "Exportuj animaciu... "}));
     }
 
     void resetClearsPointsButtonsBoxesAndFields_data() {
