@@ -367,6 +367,20 @@ class ViewsWindowTest : public QObject {
         QCOMPARE(player.isPlaying(), playing);
     }
 
+    // The speed is the number of steps a second.
+    void theSpeedIsStepsASecond() {
+        QSlider slider;
+        slider.setRange(0, 100);
+        telvor::AnimationPlayer player(&slider, nullptr);
+        player.setStepsPerSecond(2);
+        player.play();
+        QTest::qWait(700);
+        QVERIFY2(slider.value() >= 1 && slider.value() <= 2,
+                 qPrintable(QString::number(slider.value())));
+        player.setStepsPerSecond(100);
+        QTRY_VERIFY_WITH_TIMEOUT(slider.value() >= 60, 2000);
+    }
+
     // With the loop, the play goes through the end to the start and on, until stopped; the box
     // Konstrukcia cleared, or the window closed, stops it as well.
     void loopingPlaysUntilStopped_data() {
