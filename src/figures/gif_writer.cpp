@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -51,6 +52,12 @@ IndexedFrame indexed(const QImage& frame, int number) {
     return result;
 }
 
+// giflib's own words for its error, which it has for the codes it knows.
+TelvorError gifError(int code) {
+    const char* text = GifErrorString(code);
+    return TelvorError(text != nullptr ? text : "GIF error " + std::to_string(code));
+}
+
 struct ColourMapDeleter {
     void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
 };
@@ -81,7 +88,7 @@ GifWriter::GifWriter(QSize size) : size_(size) {
     int error = 0;
     gif_.reset(EGifOpen(this, &GifWriter::collect, &error));
     if (!gif_) {
-        throw TelvorError(GifErrorString(error));
+        throw gifError(error);
     }
     EGifSetGifVersion(gif_.get(), true);
     check(EGifPutScreenDesc(gif_.get(), size.width(), size.height(), 8, 0, nullptr));
@@ -102,7 +109,7 @@ int GifWriter::collect(GifFileType* gif, const unsigned char* bytes, int length)
 
 void GifWriter::check(int result) const {
     if (result != GIF_OK) {
-        throw TelvorError(GifErrorString(gif_->Error));
+        throw gifError(gif_->Error);
     }
 }
 
@@ -131,7 +138,7 @@ void GifWriter::addFrame(const QImage& frame, int delay) {
 QByteArray GifWriter::finish() {
     int error = 0;
     if (EGifCloseFile(gif_.release(), &error) != GIF_OK) {
-        throw TelvorError(GifErrorString(error));
+        throw gifError(error);
     }
     return contents_;
 }

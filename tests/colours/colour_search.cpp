@@ -178,18 +178,13 @@ class Search {
     std::vector<Candidate> pool_;
 };
 
-}  // namespace
+void report(const char* stage, int round, const Search& search, const std::vector<int>& set) {
+    const Least least = search.leastOf(set);
+    std::fprintf(stderr, "%s %d: least %.2f, deficient %.2f\n", stage, round, least.normal,
+                 least.deficient);
+}
 
-int main(int argc, char** argv) {
-    const bool targeted = argc > 1 && std::strcmp(argv[1], "-") != 0;
-    const double target = targeted ? std::atof(argv[1]) : kNone;
-    const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 1;
-    const int restarts = argc > 3 ? std::atoi(argv[3]) : 20;
-    const int step = argc > 4 ? std::atoi(argv[4]) : 5;
-    const Search search(target, step);
-    std::fprintf(stderr, "%zu candidates\n", search.size());
-
-    std::mt19937 random(seed);
+std::vector<int> bestOfRestarts(const Search& search, std::mt19937& random, int restarts) {
     std::uniform_int_distribution<int> pick(0, static_cast<int>(search.size()) - 1);
     std::vector<int> best;
     for (int restart = 0; restart < restarts; ++restart) {
@@ -198,14 +193,17 @@ int main(int argc, char** argv) {
             member = pick(random);
         }
         set = search.improve(set);
-        const Least least = search.leastOf(set);
-        std::fprintf(stderr, "restart %d: least %.2f, deficient %.2f\n", restart, least.normal,
-                     least.deficient);
-        if (best.empty() || search.better(least, search.leastOf(best))) {
+        report("restart", restart, search, set);
+        if (best.empty() || search.better(search.leastOf(set), search.leastOf(best))) {
             best = set;
         }
     }
-    const int kicks = argc > 5 ? std::atoi(argv[5]) : 0;
+    return best;
+}
+
+std::vector<int> kicked(const Search& search, std::mt19937& random, std::vector<int> best,
+                        int kicks) {
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(search.size()) - 1);
     std::uniform_int_distribution<int> member(0, kChosen - 1);
     for (int kick = 0; kick < kicks; ++kick) {
         std::vector<int> set = best;
@@ -214,17 +212,18 @@ int main(int argc, char** argv) {
         set = search.improve(set);
         if (search.better(search.leastOf(set), search.leastOf(best))) {
             best = set;
-            const Least least = search.leastOf(best);
-            std::fprintf(stderr, "kick %d: least %.2f, deficient %.2f\n", kick, least.normal,
-                         least.deficient);
+            report("kick", kick, search, best);
         }
     }
-    // Fine tuning: each colour's neighbours one unit of a channel away, while one helps.
-    Search fine = search;
+    return best;
+}
+
+// Each colour's neighbours one unit of a channel away, taken while one helps.
+std::vector<int> tuned(Search& search, std::vector<int> best) {
     for (bool improved = true; improved;) {
         improved = false;
         for (std::size_t slot = 0; slot < best.size(); ++slot) {
-            const Rgb at = fine[best[slot]].rgb;
+            const Rgb at = search[best[slot]].rgb;
             for (const auto& [dr, dg, db] :
                  {std::tuple{1, 0, 0}, std::tuple{-1, 0, 0}, std::tuple{0, 1, 0},
                   std::tuple{0, -1, 0}, std::tuple{0, 0, 1}, std::tuple{0, 0, -1}}) {
@@ -234,8 +233,8 @@ int main(int argc, char** argv) {
                     continue;
                 }
                 std::vector<int> set = best;
-                set[slot] = fine.add(next);
-                if (fine.better(fine.leastOf(set), fine.leastOf(best))) {
+                set[slot] = search.add(next);
+                if (search.better(search.leastOf(set), search.leastOf(best))) {
                     best = set;
                     improved = true;
                     break;
@@ -243,12 +242,30 @@ int main(int argc, char** argv) {
             }
         }
     }
-    const Search& search2 = fine;
-    const Least least = search2.leastOf(best);
+    return best;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool targeted = argc > 1 && std::strcmp(argv[1], "-") != 0;
+    const double target = targeted ? std::atof(argv[1]) : kNone;
+    const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 1;
+    const int restarts = argc > 3 ? std::atoi(argv[3]) : 20;
+    const int step = argc > 4 ? std::atoi(argv[4]) : 5;
+    const int kicks = argc > 5 ? std::atoi(argv[5]) : 0;
+    Search search(target, step);
+    std::fprintf(stderr, "%zu candidates\n", search.size());
+
+    std::mt19937 random(seed);
+    std::vector<int> best = bestOfRestarts(search, random, restarts);
+    best = kicked(search, random, best, kicks);
+    best = tuned(search, best);
+    const Least least = search.leastOf(best);
     std::printf("least CIEDE2000 %.2f, with protanopia or deuteranopia %.2f\n", least.normal,
                 least.deficient);
     for (int index : best) {
-        const Rgb& c = search2[index].rgb;
+        const Rgb& c = search[index].rgb;
         std::printf("{%d, %d, %d}  contrast %.2f\n", c.r, c.g, c.b, ContrastOnWhite(c));
     }
 }
