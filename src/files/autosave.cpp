@@ -63,6 +63,12 @@ std::set<QByteArray> autosavesIn(const QByteArray& folder) {
     return bases;
 }
 
+// The windows of one process number their files.
+int nextNumber() {
+    static std::atomic<int> lastNumber{0};
+    return ++lastNumber;
+}
+
 // A left autosave that this window holds the lock of.
 struct LeftWork {
     QByteArray base;
@@ -79,7 +85,9 @@ QString AutosaveFolder() {
 }
 
 Autosave::Autosave(QString folder, std::function<void()> onNewFailure)
-    : folder_(QFile::encodeName(folder)), onNewFailure_(std::move(onNewFailure)) {}
+    : folder_(QFile::encodeName(folder)),
+      onNewFailure_(std::move(onNewFailure)),
+      number_(nextNumber()) {}
 
 Autosave::~Autosave() {
     if (writer_.joinable()) {
@@ -163,28 +171,31 @@ void Autosave::writeFile(const QByteArray& contents) {
 }
 
 // A name that no autosave has, left or living: the lock file is made new, and a window that
-// looks for left work at the same moment may take it first.
+// looks for left work at the same moment may take it first. A name stays the window's own while
+// the folder cannot be written, so that the same failure has the same message.
 void Autosave::claimOwnFile() {
-    static std::atomic<int> lastNumber{0};
     makeFolder(folder_);
-    const QByteArray prefix = folder_ + "/autosave-" + QByteArray::number(::getpid()) + '-';
-    QByteArray base;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        base = prefix + QByteArray::number(++lastNumber);
-        if (exists(base + kTail)) {
-            continue;
+        const QByteArray base = baseName();
+        if (!exists(base + kTail)) {
+            const int fd = takeLock(base, O_CREAT | O_EXCL);
+            if (fd >= 0) {
+                base_ = base;
+                lockFd_ = fd;
+                return;
+            }
+            if (errno != EEXIST && errno != EWOULDBLOCK) {
+                break;
+            }
         }
-        const int fd = takeLock(base, O_CREAT | O_EXCL);
-        if (fd >= 0) {
-            base_ = base;
-            lockFd_ = fd;
-            return;
-        }
-        if (errno != EEXIST && errno != EWOULDBLOCK) {
-            break;
-        }
+        number_ = nextNumber();
     }
-    throw CannotCreateFile(FileName::fromBytes(base + kTail));
+    throw CannotCreateFile(FileName::fromBytes(baseName() + kTail));
+}
+
+QByteArray Autosave::baseName() const {
+    return folder_ + "/autosave-" + QByteArray::number(::getpid()) + '-' +
+           QByteArray::number(number_);
 }
 
 void Autosave::removeFiles(bool withLock) {

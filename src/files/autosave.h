@@ -59,10 +59,12 @@ class Autosave {
     void carryOut(Request request, const QByteArray& contents);
     void writeFile(const QByteArray& contents);
     void claimOwnFile();
+    QByteArray baseName() const;
     void removeFiles(bool withLock);
 
     const QByteArray folder_;
     const std::function<void()> onNewFailure_;
+    int number_;       // the N of the name the window tries first
     QByteArray base_;  // the file's name without its extension, once it has one
     int lockFd_ = -1;
 
