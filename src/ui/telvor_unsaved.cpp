@@ -75,12 +75,14 @@ void TTelvor::keepTrackOfWork() {
 
 // Qt shows the placeholder [*] as the desktop's mark while the window is modified; the title
 // without a file and without changes is the design's. The placeholder is in the title before
-// the mark is set, and leaves it only after the mark is gone.
+// the mark is set, and leaves it only after the mark is gone. A file's own "[*]" is doubled,
+// which Qt shows as it is.
 void TTelvor::showTitle(bool unsaved) {
     QString title = unsaved ? QStringLiteral("Telvor2000[*]") : QStringLiteral("Telvor2000");
     if (workFile_) {
+        const QString name = QFileInfo(QFile::decodeName(workFile_->bytes())).fileName();
         title = tr("%1[*] - Telvor2000")
-                    .arg(QFileInfo(QFile::decodeName(workFile_->bytes())).fileName());
+                    .arg(QString(name).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
     }
     if (unsaved) {
         setWindowTitle(title);

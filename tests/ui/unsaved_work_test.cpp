@@ -97,8 +97,8 @@ class UnsavedWorkTest : public QObject {
             h.press("Res");
         } else if (step == "curve") {
             h.press("Lagrange");
-        } else if (step == "save") {
-            h.answerWith(files_->filePath("work.tvr"));
+        } else if (step == "save" || step == "save odd") {
+            h.answerWith(files_->filePath(step == "save" ? "work.tvr" : "odd[*].tvr"));
             entry(h, "SavePoints1")->trigger();
         } else {
             QFAIL(qPrintable("no such step: " + step));
@@ -117,39 +117,43 @@ class UnsavedWorkTest : public QObject {
         files_.reset();
     }
 
+    // The title as the desktop shows it, the mark included.
     void theTitleShowsTheFileAndTheMark_data() {
         QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("modified");
-        const QString lecture = "lecture.tvr[*] - Telvor2000";
+        const QString lecture = "lecture.tvr - Telvor2000";
+        const QString changedLecture = "lecture.tvr* - Telvor2000";
         QTest::newRow("nothing") << QStringList() << "Telvor2000" << false;
-        QTest::newRow("points placed") << QStringList{"place"} << "Telvor2000[*]" << true;
+        QTest::newRow("points placed") << QStringList{"place"} << "Telvor2000*" << true;
         QTest::newRow("points placed and undone")
             << QStringList{"place", "undo", "undo", "undo"} << "Telvor2000" << false;
         QTest::newRow("a curve chosen") << QStringList{"curve"} << "Telvor2000" << false;
         QTest::newRow("opened") << QStringList{"open"} << lecture << false;
         QTest::newRow("opened, a point placed")
-            << QStringList{"open", "place one"} << lecture << true;
+            << QStringList{"open", "place one"} << changedLecture << true;
         QTest::newRow("opened, a point picked up")
-            << QStringList{"open", "pick up"} << lecture << true;
+            << QStringList{"open", "pick up"} << changedLecture << true;
         QTest::newRow("opened, a point picked up and put down where it was")
             << QStringList{"open", "pick up", "put down"} << lecture << false;
         QTest::newRow("opened, then Reset: no point to lose")
             << QStringList{"open", "reset"} << lecture << false;
         QTest::newRow("placed, then saved")
-            << QStringList{"place", "save"} << "work.tvr[*] - Telvor2000" << false;
+            << QStringList{"place", "save"} << "work.tvr - Telvor2000" << false;
         QTest::newRow("saved, then a point placed")
-            << QStringList{"place", "save", "place one"} << "work.tvr[*] - Telvor2000" << true;
+            << QStringList{"place", "save", "place one"} << "work.tvr* - Telvor2000" << true;
+        QTest::newRow("saved under a name with [*], then a point placed")
+            << QStringList{"place", "save odd", "place one"} << "odd[*].tvr* - Telvor2000" << true;
     }
     void theTitleShowsTheFileAndTheMark() {
         QFETCH(QStringList, steps);
-        QFETCH(QString, title);
+        QFETCH(QString, shown);
         QFETCH(bool, modified);
         WindowHarness h;
         for (const QString& step : steps) {
             take(h, step);
         }
-        QCOMPARE(h.w().windowTitle(), title);
+        QCOMPARE(h.w().windowHandle()->title(), shown);
         QCOMPARE(h.w().isWindowModified(), modified);
         QCOMPARE(h.boxes.size(), std::size_t{0});
     }
