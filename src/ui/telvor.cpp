@@ -19,7 +19,13 @@
 namespace telvor {
 
 TTelvor::TTelvor(ModalRunner runModal, QWidget* parent)
-    : QMainWindow(parent), runModal_(std::move(runModal)) {
+    : QMainWindow(parent),
+      runModal_(std::move(runModal)),
+      // The autosave's thread tells of a failure; the box opens on the window's thread.
+      autosave_(AutosaveFolder(), [this] {
+          QMetaObject::invokeMethod(
+              this, [this] { showAutosaveFailure(); }, Qt::QueuedConnection);
+      }) {
     // The user's number format, kept for the window's lifetime and shared with its tool window.
     setLocale(QLocale());
     state_.DecimalSeparator = locale().decimalPoint().toStdString();
@@ -106,7 +112,8 @@ void TTelvor::openFile(const FileName& name) {
 
 void TTelvor::runHandler(Trigger trigger, const std::function<void()>& handler) {
     // The events that a handler raises (Reset's check boxes) run inside it, as part of it.
-    if (!running_) {
+    const bool outermostCall = !running_;
+    if (outermostCall) {
         noteStart(trigger);
     }
     const Trigger outermost = running_.value_or(trigger);
@@ -117,6 +124,10 @@ void TTelvor::runHandler(Trigger trigger, const std::function<void()>& handler) 
         report(outermost, error.what());
     }
     updateHistoryActions();
+    // A mouse move changes no step: only clicks pick up, put down and place.
+    if (outermostCall && outermost != Trigger::MouseMove) {
+        keepTrackOfWork();
+    }
 }
 
 void TTelvor::noteStart(Trigger trigger) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "files/autosave.h"
 #include "files/file_name.h"
 #include "files/point_set.h"
 #include "raster/raster_canvas.h"
@@ -17,6 +18,7 @@ class QAbstractButton;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
+class QCloseEvent;
 class QDialog;
 class QFocusEvent;
 class QLineEdit;
@@ -73,12 +75,16 @@ class TTelvor : public QMainWindow {
     // Opens a point-set file as a handler of its own: the file of the command line, or one
     // dropped on the window.
     void openFile(const FileName& name);
+    // Offers back, as a handler of its own, the work that a window left when it did not end in
+    // order (a crash, a killed process): restored as unsaved work, or removed.
+    void offerLeftWork();
 
   protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     // What started a handler: the program itself (Reset at start), a deliberate act of the
@@ -123,7 +129,16 @@ class TTelvor : public QMainWindow {
     void takeBackDrag();
     void updateHistoryActions();
 
-    PointSet pointSet() const;
+    // Unsaved work: points changed since they were last opened or saved.
+    bool hasUnsavedWork() const;
+    bool unsavedWorkMayGo();
+    bool savePointsToChosenFile();
+    void keepTrackOfWork();
+    void showTitle(bool unsaved);
+    void showAutosaveFailure();
+    void restoreLeftWork();
+
+    PointSet pointSet(std::vector<TPoint> points) const;
     WindowRecord recordOf(const PointSet& set) const;
     bool takePointSetDrop(QEvent* event);
     // The teaching views: the tool window's choices go into the state and redraw.
@@ -147,6 +162,10 @@ class TTelvor : public QMainWindow {
     QUndoStack* history_ = nullptr;
     // The points when the drag in progress began: the drag's step starts from them.
     std::vector<TPoint> pointsBeforeDrag_;
+    // The file last opened or saved, which the title names.
+    std::optional<FileName> workFile_;
+    Autosave autosave_;
+    std::optional<PointSet> autosaved_;  // what the autosave holds or is about to
 
     ImageView* Image = nullptr;
     QButtonGroup* curveGroup_ = nullptr;

@@ -155,6 +155,14 @@ class WindowHarness {
     }
     // Runs a box for real when set, for the tests of what happens around a modal loop.
     std::function<int(QDialog&)> runForReal;
+    // The questions about unsaved work, kept apart from the message boxes. The default answer
+    // lets the work go (Discard, No), so that a test that opens a file over changed points
+    // goes on as it would without the question.
+    std::vector<ShownBox> questions;
+    std::function<int(QMessageBox&)> answerQuestion = [](QMessageBox& box) {
+        return box.standardButtons().testFlag(QMessageBox::Discard) ? QMessageBox::Discard
+                                                                    : QMessageBox::No;
+    };
 
   private:
     void create() {
@@ -164,6 +172,12 @@ class WindowHarness {
     int run(QDialog& dialog) {
         if (runForReal) {
             return runForReal(dialog);
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog);
+            box && box->icon() == QMessageBox::Question) {
+            questions.push_back(
+                {box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+            return answerQuestion(*box);
         }
         if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
             boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
