@@ -14,12 +14,15 @@
 #include <exception>
 
 #include "state/errors.h"
+#include "ui/accessibility.h"
 #include "ui/image_view.h"
+#include "ui/points_window.h"
 
 namespace telvor {
 
 TTelvor::TTelvor(ModalRunner runModal, QWidget* parent)
     : QMainWindow(parent), runModal_(std::move(runModal)) {
+    InstallAccessibleInterfaces();
     // The user's number format, kept for the window's lifetime and shared with its tool window.
     setLocale(QLocale());
     state_.DecimalSeparator = locale().decimalPoint().toStdString();
@@ -98,6 +101,7 @@ void TTelvor::connectHandlers() {
     bind(ExportPicture1, &QAction::triggered, &TTelvor::exportPicture);
     bind(Exit1, &QAction::triggered, &TTelvor::ExitClick);
     bind(About1, &QAction::triggered, &TTelvor::aboutclick);
+    connectKeyboard();
 }
 
 void TTelvor::openFile(const FileName& name) {
@@ -116,7 +120,15 @@ void TTelvor::runHandler(Trigger trigger, const std::function<void()>& handler) 
     } catch (const std::exception& error) {
         report(outermost, error.what());
     }
+    followState();
+}
+
+void TTelvor::followState() {
     updateHistoryActions();
+    if (pointsWindow_ != nullptr) {
+        pointsWindow_->showPoints(ControlPoints(state_));
+    }
+    announcer_.announce(Image, state_);
 }
 
 void TTelvor::noteStart(Trigger trigger) {

@@ -154,9 +154,9 @@ class WindowTest : public QObject {
         for (const QAction* entry : bar) {
             titles << entry->text();
         }
-        // The design's two in order, the teaching views' menu between them.
-        QCOMPARE(titles, (QStringList{"Subor", "Zobrazenie", "O programe"}));
-        const QStringList designed{"Reset (hidden)", "Uloz obrazok", "Exit"};
+        // The design's two in order, the curves' and the teaching views' menus between them.
+        QCOMPARE(titles, (QStringList{"&Subor", "&Krivka", "&Zobrazenie", "&O programe"}));
+        const QStringList designed{"&Reset (hidden)", "Uloz &obrazok", "E&xit"};
         QStringList entries;
         QStringList added;
         for (const QAction* entry : bar[0]->menu()->actions()) {
@@ -168,8 +168,9 @@ class WindowTest : public QObject {
             }
         }
         QCOMPARE(entries, designed);
-        QCOMPARE(added, (QStringList{"Otvor body... Ctrl+O", "Uloz body... Ctrl+S", "Spat Ctrl+Z",
-                                     "Znova Ctrl+Shift+Z", "Exportuj obrazok... "}));
+        QCOMPARE(added,
+                 (QStringList{"&Otvor body... Ctrl+O", "&Uloz body... Ctrl+S", "&Spat Ctrl+Z",
+                              "&Znova Ctrl+Shift+Z", "&Exportuj obrazok... "}));
     }
 
     void resetClearsPointsButtonsBoxesAndFields_data() {

@@ -1,0 +1,175 @@
+#include "ui/accessible_area.h"
+
+#include <QPointer>
+#include <algorithm>
+#include <optional>
+
+#include "curves/curve_catalog.h"
+#include "state/editor_state.h"
+#include "ui/image_view.h"
+
+namespace telvor {
+namespace {
+
+constexpr int kMarkerRadius = 2;  // a marker's dot reaches 2 pixels from its point
+
+// One control point, by its index: it shows whichever point holds that index now.
+class AccessiblePoint : public QAccessibleInterface {
+  public:
+    AccessiblePoint(ImageView* view, int index) : view_(view), index_(index) {}
+
+    bool isValid() const override { return !view_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return areaInterface()->window(); }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return areaInterface(); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::Role role() const override { return QAccessible::Graphic; }
+
+    // Plain numbers: a group separator would read like a comma between the coordinates.
+    QString text(QAccessible::Text t) const override {
+        const std::optional<TPoint> p = point();
+        if (t != QAccessible::Name || !p) {
+            return QString();
+        }
+        return AccessibleArea::tr("Bod %1: %2, %3")
+            .arg(QString::number(index_), QString::number(p->X), QString::number(p->Y));
+    }
+
+    // Its marker's dot on the screen.
+    QRect rect() const override {
+        const std::optional<TPoint> p = point();
+        if (!p || view_.isNull()) {
+            return QRect();
+        }
+        const QPoint corner =
+            view_->mapToGlobal(QPoint(p->X, p->Y)) - QPoint(kMarkerRadius, kMarkerRadius);
+        return QRect(corner, QSize(2 * kMarkerRadius + 1, 2 * kMarkerRadius + 1));
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        const std::optional<TPoint> p = point();
+        state.invisible = view_.isNull() || !view_->isVisible() || !p;
+        state.offscreen = p && !view_.isNull() && !view_->rect().contains(p->X, p->Y);
+        return state;
+    }
+
+  private:
+    QAccessibleInterface* areaInterface() const {
+        return QAccessible::queryAccessibleInterface(view_.data());
+    }
+
+    std::optional<TPoint> point() const {
+        const EditorState* s = view_.isNull() ? nullptr : view_->state();
+        if (s == nullptr || index_ > s->LastIndex) {
+            return std::nullopt;
+        }
+        return s->Points[index_];
+    }
+
+    QPointer<ImageView> view_;
+    int index_;
+};
+
+void tellAboutPoint(ImageView* view, int index, QAccessible::Event what) {
+    QAccessibleEvent event(view, what);
+    event.setChild(index);
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
+
+AccessibleArea::AccessibleArea(ImageView* view) : QAccessibleWidget(view, QAccessible::Graphic) {}
+
+AccessibleArea::~AccessibleArea() {
+    for (const QAccessible::Id id : pointIds_) {
+        QAccessible::deleteAccessibleInterface(id);
+    }
+}
+
+const EditorState* AccessibleArea::editorState() const {
+    return static_cast<ImageView*>(widget())->state();
+}
+
+QString AccessibleArea::text(QAccessible::Text t) const {
+    if (!widget()->accessibleName().isEmpty() ||
+        (t != QAccessible::Name && t != QAccessible::Description)) {
+        return QAccessibleWidget::text(t);
+    }
+    if (t == QAccessible::Name) {
+        return tr("Kresliaca plocha");
+    }
+    const CurveKind* curve =
+        editorState() == nullptr ? nullptr : FindCurve(editorState()->CurveType);
+    return curve == nullptr ? tr("Ziadna krivka")
+                            : tr("Krivka: %1").arg(QString::fromLatin1(curve->caption));
+}
+
+int AccessibleArea::childCount() const {
+    return editorState() == nullptr ? 0 : PointCount(*editorState());
+}
+
+QAccessibleInterface* AccessibleArea::child(int index) const {
+    if (index < 0 || index >= childCount()) {
+        return nullptr;
+    }
+    if (static_cast<std::size_t>(index) >= pointIds_.size()) {
+        for (int i = static_cast<int>(pointIds_.size()); i <= index; ++i) {
+            auto* point = new AccessiblePoint(static_cast<ImageView*>(widget()), i);
+            pointIds_.push_back(QAccessible::registerAccessibleInterface(point));
+        }
+    }
+    return QAccessible::accessibleInterface(pointIds_[index]);
+}
+
+int AccessibleArea::indexOfChild(const QAccessibleInterface* child) const {
+    const auto found = std::find(pointIds_.begin(), pointIds_.end(),
+                                 QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child)));
+    const int index = static_cast<int>(found - pointIds_.begin());
+    return found == pointIds_.end() || index >= childCount() ? -1 : index;
+}
+
+void AccessibleArea::dropPointsFrom(int count) {
+    while (pointIds_.size() > static_cast<std::size_t>(std::max(count, 0))) {
+        const QAccessible::Id id = pointIds_.back();
+        QAccessibleEvent gone(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&gone);
+        pointIds_.pop_back();
+        QAccessible::deleteAccessibleInterface(id);
+    }
+}
+
+void AreaAnnouncer::announce(ImageView* view, const EditorState& state) {
+    const std::vector<TPoint> points = ControlPoints(state);
+    if (state.CurveType != curveType_) {
+        curveType_ = state.CurveType;
+        QAccessibleEvent described(view, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
+    }
+    if (points == points_) {
+        return;
+    }
+    const std::size_t kept = std::min(points.size(), points_.size());
+    for (std::size_t i = 0; i < kept; ++i) {
+        if (!(points[i] == points_[i])) {
+            tellAboutPoint(view, static_cast<int>(i), QAccessible::LocationChanged);
+            tellAboutPoint(view, static_cast<int>(i), QAccessible::NameChanged);
+        }
+    }
+    for (std::size_t i = kept; i < points.size(); ++i) {
+        tellAboutPoint(view, static_cast<int>(i), QAccessible::ObjectCreated);
+    }
+    if (points.size() < points_.size()) {
+        if (auto* area =
+                dynamic_cast<AccessibleArea*>(QAccessible::queryAccessibleInterface(view))) {
+            area->dropPointsFrom(static_cast<int>(points.size()));
+        }
+    }
+    points_ = points;
+}
+
+}  // namespace telvor
