@@ -47,7 +47,10 @@ void KeyboardCursor::page(const std::vector<TPoint>& points, int step) {
 void DrawKeyboardCursor(QPainter& painter, QPoint at) {
     const int reach = kCursorReach - 1;  // the rim takes the outermost pixel
     const auto arm = [at, reach](QPoint direction) {
-        return QRect(at + direction * kOpening, at + direction * reach).normalized();
+        const QPoint a = at + direction * kOpening;
+        const QPoint b = at + direction * reach;
+        return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                     QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
     };
     for (const QPoint direction : kArms) {
         painter.fillRect(arm(direction).adjusted(-1, -1, 1, 1), Qt::white);
