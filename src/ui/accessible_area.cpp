@@ -75,12 +75,6 @@ class AccessiblePoint : public QAccessibleInterface {
     int index_;
 };
 
-void tellAboutPoint(ImageView* view, int index, QAccessible::Event what) {
-    QAccessibleEvent event(view, what);
-    event.setChild(index);
-    QAccessible::updateAccessibility(&event);
-}
-
 }  // namespace
 
 AccessibleArea::AccessibleArea(ImageView* view) : QAccessibleWidget(view, QAccessible::Graphic) {}
@@ -143,33 +137,47 @@ void AccessibleArea::dropPointsFrom(int count) {
     }
 }
 
+AreaSnapshot SnapshotOf(const EditorState& state) {
+    return AreaSnapshot{ControlPoints(state), state.CurveType};
+}
+
+std::vector<AreaNews> NewsBetween(const AreaSnapshot& before, const AreaSnapshot& after) {
+    std::vector<AreaNews> news;
+    if (after.curveType != before.curveType) {
+        news.push_back({QAccessible::DescriptionChanged, -1});
+    }
+    const int kept = static_cast<int>(std::min(before.points.size(), after.points.size()));
+    for (int i = 0; i < kept; ++i) {
+        if (!(after.points[i] == before.points[i])) {
+            news.push_back({QAccessible::LocationChanged, i});
+            news.push_back({QAccessible::NameChanged, i});
+        }
+    }
+    for (int i = kept; i < static_cast<int>(after.points.size()); ++i) {
+        news.push_back({QAccessible::ObjectCreated, i});
+    }
+    for (int i = static_cast<int>(before.points.size()) - 1; i >= kept; --i) {
+        news.push_back({QAccessible::ObjectDestroyed, i});
+    }
+    return news;
+}
+
 void AreaAnnouncer::announce(ImageView* view, const EditorState& state) {
-    const std::vector<TPoint> points = ControlPoints(state);
-    if (state.CurveType != curveType_) {
-        curveType_ = state.CurveType;
-        QAccessibleEvent described(view, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&described);
-    }
-    if (points == points_) {
-        return;
-    }
-    const std::size_t kept = std::min(points.size(), points_.size());
-    for (std::size_t i = 0; i < kept; ++i) {
-        if (!(points[i] == points_[i])) {
-            tellAboutPoint(view, static_cast<int>(i), QAccessible::LocationChanged);
-            tellAboutPoint(view, static_cast<int>(i), QAccessible::NameChanged);
+    AreaSnapshot now = SnapshotOf(state);
+    for (const AreaNews& news : NewsBetween(told_, now)) {
+        if (news.event == QAccessible::ObjectDestroyed) {
+            // The interface of a point that goes is told of and let go by the area.
+            auto* area = dynamic_cast<AccessibleArea*>(QAccessible::queryAccessibleInterface(view));
+            if (area != nullptr) {
+                area->dropPointsFrom(news.point);
+            }
+        } else {
+            QAccessibleEvent event(view, news.event);
+            event.setChild(news.point);
+            QAccessible::updateAccessibility(&event);
         }
     }
-    for (std::size_t i = kept; i < points.size(); ++i) {
-        tellAboutPoint(view, static_cast<int>(i), QAccessible::ObjectCreated);
-    }
-    if (points.size() < points_.size()) {
-        if (auto* area =
-                dynamic_cast<AccessibleArea*>(QAccessible::queryAccessibleInterface(view))) {
-            area->dropPointsFrom(static_cast<int>(points.size()));
-        }
-    }
-    points_ = points;
+    told_ = std::move(now);
 }
 
 }  // namespace telvor

@@ -36,15 +36,36 @@ class AccessibleArea : public QAccessibleWidget {
     mutable std::vector<QAccessible::Id> pointIds_;
 };
 
-// Tells screen readers what changed on the drawing area since it last told them: points added,
-// moved (also when a deletion moves the later ones down) or removed, and the curve.
+// What a screen reader is told of the area: its curve and its points.
+struct AreaSnapshot {
+    std::vector<TPoint> points;
+    int curveType = 0;
+};
+
+AreaSnapshot SnapshotOf(const EditorState& state);
+
+// One thing to tell a screen reader: an event of the area itself (point -1) or of a point.
+struct AreaNews {
+    QAccessible::Event event;
+    int point;
+};
+
+inline bool operator==(const AreaNews& a, const AreaNews& b) {
+    return a.event == b.event && a.point == b.point;
+}
+
+// What changed between two snapshots: the curve; the points moved (also when a deletion moves
+// the later ones down), each as a new place and a new name; the points added; the points gone,
+// the last first.
+std::vector<AreaNews> NewsBetween(const AreaSnapshot& before, const AreaSnapshot& after);
+
+// Tells screen readers what changed on the drawing area since it last told them.
 class AreaAnnouncer {
   public:
     void announce(ImageView* view, const EditorState& state);
 
   private:
-    std::vector<TPoint> points_;
-    int curveType_ = 0;
+    AreaSnapshot told_;
 };
 
 }  // namespace telvor
