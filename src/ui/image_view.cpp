@@ -28,7 +28,8 @@ bool byKeyboard(Qt::FocusReason reason) {
 
 // Boxes, menus and other windows take the focus for a while and give it back: no leaving.
 bool forAWhile(Qt::FocusReason reason) {
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+           reason == Qt::MenuBarFocusReason;
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ void TTelvor::createMenu() {
     Undo1 = entry("&Spat", "Undo1", "Ctrl+Z");
     Redo1 = entry("&Znova", "Redo1", "Ctrl+Shift+Z; Ctrl+Y");
     file->addSeparator();
-    SavePicture1 = entry("Uloz &obrazok", "SavePicture1");
+    SavePicture1 = entry("Uloz o&brazok", "SavePicture1");
     ExportPicture1 = entry("&Exportuj obrazok...", "ExportPicture1");
     file->addSeparator();
     Exit1 = entry("E&xit", "Exit1");

@@ -74,16 +74,18 @@ void activate(WindowHarness& h) {
     QVERIFY(QTest::qWaitForWindowActive(&h.w()));
 }
 
-// Keys as a user types them, wherever the focus is: "Shift+Left*3 Space" is Shift+Left three
-// times, then Space.
+// Keys as a user types them, wherever the keyboard is: "Shift+Left*3 Space" is Shift+Left
+// three times, then Space.
 void type(const QString& keys) {
     for (const QString& word : keys.split(' ', Qt::SkipEmptyParts)) {
         const QStringList keyAndCount = word.split('*');
         const QKeyCombination combination = QKeySequence(keyAndCount[0])[0];
         const int count = keyAndCount.size() > 1 ? keyAndCount[1].toInt() : 1;
         for (int i = 0; i < count; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), combination.key(),
-                            combination.keyboardModifiers());
+            // An open menu has the keyboard, as it grabs it on the screen.
+            QWidget* popup = QApplication::activePopupWidget();
+            QTest::keyClick(popup != nullptr ? popup : QApplication::focusWidget(),
+                            combination.key(), combination.keyboardModifiers());
         }
     }
 }
@@ -126,12 +128,10 @@ class KeyboardTest : public QObject {
         QVERIFY(curves);
         QStringList captions;
         QStringList shortcuts;
-        QStringList mnemonics;
         for (QAction* action : curves->actions()) {
             QVERIFY(action->isCheckable());
             captions << QString(action->text()).remove('&');
             shortcuts << action->shortcut().toString();
-            mnemonics << action->text().mid(action->text().indexOf('&') + 1, 1).toLower();
         }
         QStringList buttonCaptions;
         for (const char* name : kCurveButtons) {
@@ -140,7 +140,31 @@ class KeyboardTest : public QObject {
         QCOMPARE(captions, buttonCaptions);
         QCOMPARE(shortcuts, (QStringList{"Ctrl+1", "Ctrl+2", "Ctrl+3", "Ctrl+4", "Ctrl+5", "Ctrl+6",
                                          "Ctrl+7", "Ctrl+8"}));
-        QCOMPARE(QSet<QString>(mnemonics.begin(), mnemonics.end()).size(), 8);
+    }
+
+    // On the bar and in each menu every entry has a mnemonic of its own: a letter that two
+    // entries share would only go from one to the other.
+    void everyEntryHasAMnemonicOfItsOwn() {
+        WindowHarness h;
+        QList<QList<QAction*>> menus{h.w().menuBar()->actions()};
+        for (QAction* title : h.w().menuBar()->actions()) {
+            if (title->menu() != nullptr) {
+                menus << title->menu()->actions();
+            }
+        }
+        for (const QList<QAction*>& entries : menus) {
+            QStringList letters;
+            for (const QAction* entry : entries) {
+                if (!entry->isVisible() || entry->isSeparator()) {
+                    continue;
+                }
+                const int mark = entry->text().indexOf('&');
+                QVERIFY2(mark >= 0, qPrintable(entry->text() + " has no mnemonic"));
+                const QString letter = entry->text().mid(mark + 1, 1).toLower();
+                QVERIFY2(!letters.contains(letter), qPrintable(entry->text() + " repeats one"));
+                letters << letter;
+            }
+        }
     }
 
     void aCurveKeyDoesWhatItsButtonDoes_data() {
@@ -394,6 +418,25 @@ class KeyboardTest : public QObject {
         type("Ctrl+Z");
         QCOMPARE(h.state().LastIndex, 0);
         QCOMPARE(QApplication::focusWidget(), h.image());
+    }
+
+    // A menu opened from the area by the keyboard gives the keyboard back: the cursor stays
+    // where it was and shows again.
+    void theAreaKeepsTheKeyboardAcrossAMenu_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("Alt, then the menu's letter") << "Alt K B";
+        QTest::newRow("Alt and the letter together") << "Alt+K B";
+        QTest::newRow("F10, then Escape") << "F10 Esc Esc";
+    }
+    void theAreaKeepsTheKeyboardAcrossAMenu() {
+        QFETCH(QString, keys);
+        WindowHarness h;
+        focusAreaByKeyboard(h);
+        type("Shift+Right");
+        type(keys);
+        QTRY_COMPARE(QApplication::focusWidget(), h.image());
+        QVERIFY(areaOf(h)->showsKeyboard());
+        QCOMPARE(areaOf(h)->keyboardCursor(), QPoint(334, 220));
     }
 
     // Tab reaches the curve buttons and then the area, after the design's controls; "Koniec"

@@ -156,7 +156,7 @@ class WindowTest : public QObject {
         }
         // The design's two in order, the curves' and the teaching views' menus between them.
         QCOMPARE(titles, (QStringList{"&Subor", "&Krivka", "&Zobrazenie", "&O programe"}));
-        const QStringList designed{"&Reset (hidden)", "Uloz &obrazok", "E&xit"};
+        const QStringList designed{"&Reset (hidden)", "Uloz o&brazok", "E&xit"};
         QStringList entries;
         QStringList added;
         for (const QAction* entry : bar[0]->menu()->actions()) {
