@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <functional>
 
 #include "state/editor_state.h"
 #include "ui/area_focus_mark.h"
@@ -95,8 +96,8 @@ bool ImageView::actOnKey(const QKeyEvent* event) {
         return false;
     }
     const int step = modifiers == Qt::ShiftModifier ? kShiftStep : 1;
-    // A held key repeats moves; a click, a deletion or Escape happens once per press.
-    const bool once = !event->isAutoRepeat();
+    const QPoint at = cursor_.position();
+    std::function<void()> act;
     switch (key) {
         case Qt::Key_Left:
             moveCursor(-step, 0);
@@ -117,33 +118,27 @@ bool ImageView::actOnKey(const QKeyEvent* event) {
             pageCursor(-1);
             return true;
         case Qt::Key_Space:
-            useKeyboard();
-            if (once) {
-                emit pressed(Qt::LeftButton, cursor_.position());
-            }
-            return true;
+            act = [this, at] { emit pressed(Qt::LeftButton, at); };
+            break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            useKeyboard();
-            if (once) {
-                emit pressed(Qt::RightButton, cursor_.position());
-            }
-            return true;
+            act = [this, at] { emit pressed(Qt::RightButton, at); };
+            break;
         case Qt::Key_Escape:
-            useKeyboard();
-            if (once) {
-                emit cancelled();
-            }
-            return true;
+            act = [this] { emit cancelled(); };
+            break;
         case Qt::Key_Delete:
-            useKeyboard();
-            if (once) {
-                emit deleteRequested(cursor_.position());
-            }
-            return true;
+            act = [this, at] { emit deleteRequested(at); };
+            break;
         default:
             return false;
     }
+    useKeyboard();
+    // A held key repeats moves; a click, a deletion or Escape happens once per press.
+    if (!event->isAutoRepeat()) {
+        act();
+    }
+    return true;
 }
 
 void ImageView::moveCursor(int dx, int dy) {

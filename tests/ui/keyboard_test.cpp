@@ -25,19 +25,6 @@ using namespace telvor::test;
 
 namespace {
 
-const char* const kCurveButtons[] = {"Lagrange", "Newton", "Bezier",  "Splajn",
-                                     "kardinal", "Beta",   "bspline", "ciastBK"};
-
-QStringList downCurveButtons(const WindowHarness& h) {
-    QStringList down;
-    for (const char* name : kCurveButtons) {
-        if (h.control<QAbstractButton>(name)->isChecked()) {
-            down << QString::fromLatin1(name);
-        }
-    }
-    return down;
-}
-
 // The entries of "Krivka" that are checked, by the names of their buttons.
 QStringList checkedCurveEntries(WindowHarness& h) {
     QStringList checked;

@@ -24,20 +24,7 @@ using namespace telvor::test;
 
 namespace {
 
-const char* const kCurveButtons[] = {"Lagrange", "Newton", "Bezier",  "Splajn",
-                                     "kardinal", "Beta",   "bspline", "ciastBK"};
-
 const QPoint kPreviewAt{400, 400};
-
-QStringList downCurveButtons(const WindowHarness& h) {
-    QStringList down;
-    for (const char* name : kCurveButtons) {
-        if (h.control<QAbstractButton>(name)->isChecked()) {
-            down << QString::fromLatin1(name);
-        }
-    }
-    return down;
-}
 
 // A real modal loop, closed as soon as it runs.
 int closeAtOnce(QDialog& dialog) {
