@@ -20,7 +20,10 @@ class AccessiblePoint : public QAccessibleInterface {
 
     bool isValid() const override { return !view_.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return areaInterface()->window(); }
+    QWindow* window() const override {
+        QAccessibleInterface* area = areaInterface();
+        return area != nullptr ? area->window() : nullptr;
+    }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override { return areaInterface(); }
     QAccessibleInterface* child(int) const override { return nullptr; }
