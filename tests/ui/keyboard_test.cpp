@@ -248,7 +248,7 @@ class KeyboardTest : public QObject {
         if (way == "mouse") {
             h.press("bspline");
         } else if (way == "Space") {
-            button->setFocus(Qt::TabFocusReason);
+            button->setFocus(Qt::OtherFocusReason);
             QTest::keyClick(button, Qt::Key_Space);
         } else if (way == "menu") {
             entry(h, "bspline1")->trigger();
