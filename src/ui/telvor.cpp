@@ -14,7 +14,9 @@
 #include <exception>
 
 #include "state/errors.h"
+#include "ui/accessibility.h"
 #include "ui/image_view.h"
+#include "ui/points_window.h"
 
 namespace telvor {
 
@@ -26,6 +28,7 @@ TTelvor::TTelvor(ModalRunner runModal, QWidget* parent)
           QMetaObject::invokeMethod(
               this, [this] { showAutosaveFailure(); }, Qt::QueuedConnection);
       }) {
+    InstallAccessibleInterfaces();
     // The user's number format, kept for the window's lifetime and shared with its tool window.
     setLocale(QLocale());
     state_.DecimalSeparator = locale().decimalPoint().toStdString();
@@ -104,6 +107,7 @@ void TTelvor::connectHandlers() {
     bind(ExportPicture1, &QAction::triggered, &TTelvor::exportPicture);
     bind(Exit1, &QAction::triggered, &TTelvor::ExitClick);
     bind(About1, &QAction::triggered, &TTelvor::aboutclick);
+    connectKeyboard();
 }
 
 void TTelvor::openFile(const FileName& name) {
@@ -123,11 +127,19 @@ void TTelvor::runHandler(Trigger trigger, const std::function<void()>& handler) 
     } catch (const std::exception& error) {
         report(outermost, error.what());
     }
-    updateHistoryActions();
+    followState();
     // A mouse move changes no step: only clicks pick up, put down and place.
     if (outermostCall && outermost != Trigger::MouseMove) {
         keepTrackOfWork();
     }
+}
+
+void TTelvor::followState() {
+    updateHistoryActions();
+    if (pointsWindow_ != nullptr) {
+        pointsWindow_->showPoints(ControlPoints(state_));
+    }
+    announcer_.announce(Image, state_);
 }
 
 void TTelvor::noteStart(Trigger trigger) {

@@ -11,6 +11,7 @@
 #include "files/point_set.h"
 #include "raster/raster_canvas.h"
 #include "state/editor_state.h"
+#include "ui/accessible_area.h"
 #include "ui/edit_history.h"
 #include "ui/modal_runner.h"
 
@@ -29,6 +30,7 @@ class QUndoStack;
 namespace telvor {
 
 class ImageView;
+class PointsWindow;
 class TeachingViewsWindow;
 
 // The main window. Its methods are the handlers of its controls; each changes the editor state
@@ -64,6 +66,16 @@ class TTelvor : public QMainWindow {
     void CiastBKClick();
     // "Zobrazenie" -> "Ucebne pohlady...": opens the tool window of the teaching views.
     void PohladyClick();
+    // "Zobrazenie" -> "Body...": opens the tool window of the points' coordinates.
+    void BodyClick();
+
+    // The keys on the drawing area, beside the clicks and moves of clickdown and MoveDrag:
+    // Escape ends the drag in progress with the point back where it was; Delete deletes the
+    // point nearest to the keyboard cursor.
+    void putBackDrag();
+    void deleteNearestAt(TPoint at);
+    // A coordinate typed in the tool window "Body": point `index` goes to `at`.
+    void typeCoordinate(int index, TPoint at);
 
     // Keeping the work: point sets in files, figures, the history of steps.
     void openPoints();
@@ -103,9 +115,13 @@ class TTelvor : public QMainWindow {
     void createBevels();
     void createMenu();
     void createViewsMenu();
+    void createCurveMenu();
+    void createPointsEntry();
+    void createMenuKeys();
     void arrangeTabOrder();
     void boundSizeByScreens();
     void connectHandlers();
+    void connectKeyboard();
 
     // The program's top-level error handler: runs a handler to its end or to its first failure,
     // which it reports in an error box. No exception goes on into Qt.
@@ -118,6 +134,12 @@ class TTelvor : public QMainWindow {
 
     void chooseCurve(int curveType);
     void releaseCurveButtons();
+    // A change of the points as a click makes it: a step of its own, or part of the drag in
+    // progress; then the redraw.
+    void editPoints(const std::function<void()>& edit);
+    // What follows the state without drawing, after every handler: the history's menu entries,
+    // the tool window "Body" and what screen readers are told.
+    void followState();
 
     // The history: what a step changed, recorded once the handler has made it.
     std::vector<TPoint> settledPoints() const;
@@ -147,6 +169,9 @@ class TTelvor : public QMainWindow {
     void takeViews();
     void slideField(int field, const QString& text);
     void showPiecesInViews();
+    // The tool window "Body": beside the main window, following its points.
+    void createPointsWindow();
+    void placePointsWindow();
 
     ModalRunner runModal_;
     EditorState state_;
@@ -197,6 +222,9 @@ class TTelvor : public QMainWindow {
     QAction* About1 = nullptr;
     QAction* UcebnePohlady1 = nullptr;
     TeachingViewsWindow* viewsWindow_ = nullptr;
+    QAction* Body1 = nullptr;
+    PointsWindow* pointsWindow_ = nullptr;
+    AreaAnnouncer announcer_;
 };
 
 }  // namespace telvor

@@ -13,10 +13,10 @@ namespace telvor {
 
 // Between "Subor" and "O programe".
 void TTelvor::createViewsMenu() {
-    auto* views = new QMenu(QStringLiteral("Zobrazenie"), menuBar());
+    auto* views = new QMenu(QStringLiteral("&Zobrazenie"), menuBar());
     views->setObjectName(QStringLiteral("Zobrazenie1"));
     views->setFont(menuBar()->font());
-    UcebnePohlady1 = views->addAction(QStringLiteral("Ucebne pohlady..."));
+    UcebnePohlady1 = views->addAction(QStringLiteral("&Ucebne pohlady..."));
     UcebnePohlady1->setObjectName(QStringLiteral("UcebnePohlady1"));
     menuBar()->insertMenu(About1, views);
     connect(UcebnePohlady1, &QAction::triggered, this,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
@@ -193,5 +194,19 @@ class WindowHarness {
 };
 
 inline const std::vector<QPoint> kThreePoints{{100, 300}, {300, 100}, {500, 350}};
+
+// The curve buttons' names, in the order of CurveType 1..8.
+inline const char* const kCurveButtons[] = {"Lagrange", "Newton", "Bezier",  "Splajn",
+                                            "kardinal", "Beta",   "bspline", "ciastBK"};
+
+inline QStringList downCurveButtons(const WindowHarness& h) {
+    QStringList down;
+    for (const char* name : kCurveButtons) {
+        if (h.control<QAbstractButton>(name)->isChecked()) {
+            down << QString::fromLatin1(name);
+        }
+    }
+    return down;
+}
 
 }  // namespace telvor::test
