@@ -44,7 +44,9 @@ shows "${points[@]}" || fail "three points: the picture differs from telvor-rend
 eventually titled 'Telvor2000*' || fail "the title does not mark the unsaved points"
 eventually autosave_holds "${points[@]}" || fail "the autosave does not hold the three points"
 
-# The focus is on Koniec: Enter asks, and Escape keeps everything as it was.
+# The clicks gave the drawing area the keyboard; Tab hands it on to Koniec, the first control of
+# the window's tab order. Enter there asks, and Escape keeps everything as it was.
+press Tab
 press Return
 eventually boxes_open 1 || fail "Enter on Koniec with unsaved points asked nothing"
 sleep 0.5
