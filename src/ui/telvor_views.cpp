@@ -18,10 +18,10 @@ namespace telvor {
 
 // Between "Subor" and "O programe".
 void TTelvor::createViewsMenu() {
-    auto* views = new QMenu(QStringLiteral("Zobrazenie"), menuBar());
+    auto* views = new QMenu(QStringLiteral("&Zobrazenie"), menuBar());
     views->setObjectName(QStringLiteral("Zobrazenie1"));
     views->setFont(menuBar()->font());
-    UcebnePohlady1 = views->addAction(QStringLiteral("Ucebne pohlady..."));
+    UcebnePohlady1 = views->addAction(QStringLiteral("&Ucebne pohlady..."));
     UcebnePohlady1->setObjectName(QStringLiteral("UcebnePohlady1"));
     menuBar()->insertMenu(About1, views);
     connect(UcebnePohlady1, &QAction::triggered, this,
@@ -29,7 +29,7 @@ void TTelvor::createViewsMenu() {
 
     // In "Subor", after "Exportuj obrazok...".
     QMenu* file = menuBar()->findChild<QMenu*>(QStringLiteral("Subor1"));
-    ExportAnimation1 = new QAction(tr("Exportuj animaciu..."), file);
+    ExportAnimation1 = new QAction(tr("Exportuj &animaciu..."), file);
     ExportAnimation1->setObjectName(QStringLiteral("ExportAnimation1"));
     const QList<QAction*> entries = file->actions();
     file->insertAction(entries.value(entries.indexOf(ExportPicture1) + 1), ExportAnimation1);

@@ -27,7 +27,7 @@ place_points
 click_client 740 212 # B-spline
 shows --curve b-spline "${points[@]}" || fail "the B-spline differs from telvor-render's"
 
-click_client 76 -10
+click_client 117 -10 # "Zobrazenie"
 sleep 0.5
 press Down Return
 tool=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ucebne pohlady$' | head -n 1)

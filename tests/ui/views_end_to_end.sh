@@ -30,8 +30,8 @@ done
 click_client 740 212 # B-spline
 shows --curve b-spline "${points[@]}" || fail "the B-spline differs from telvor-render's"
 
-# "Zobrazenie" on the menu bar, then its one entry.
-click_client 76 -10
+# "Zobrazenie" on the menu bar, then its first entry.
+click_client 117 -10
 sleep 0.5
 press Down Return
 eventually views_open || fail "the menu Zobrazenie opened no tool window Ucebne pohlady"

@@ -113,7 +113,7 @@ class ViewsWindowTest : public QObject {
         QVERIFY(views->isVisible());
         QVERIFY(!views->isModal());
         QCOMPARE(views->windowTitle(), QString("Ucebne pohlady"));
-        QCOMPARE(h.w().findChild<QMenu*>("Zobrazenie1")->title(), QString("Zobrazenie"));
+        QCOMPARE(h.w().findChild<QMenu*>("Zobrazenie1")->title(), QString("&Zobrazenie"));
         h.clickAll(kPoints);
         QCOMPARE(h.state().LastIndex, 5);
         h.press("Bezier");
