@@ -82,6 +82,8 @@ class TTelvor : public QMainWindow {
     void openPointsFrom(const FileName& name);
     void savePoints();
     void exportPicture();
+    // "Exportuj animaciu...": the construction of the last redraw played along t, as a GIF.
+    void exportAnimation();
     void undoStep();
     void redoStep();
     // Opens a point-set file as a handler of its own: the file of the command line, or one
@@ -165,6 +167,7 @@ class TTelvor : public QMainWindow {
     bool takePointSetDrop(QEvent* event);
     // The teaching views: the tool window's choices go into the state and redraw.
     void createViewsWindow();
+    void shareShortcuts(QWidget* window, const QList<QAction*>& actions);
     void placeViewsWindow();
     void takeViews();
     void slideField(int field, const QString& text);
@@ -218,6 +221,7 @@ class TTelvor : public QMainWindow {
     QAction* Redo1 = nullptr;
     QAction* SavePicture1 = nullptr;
     QAction* ExportPicture1 = nullptr;
+    QAction* ExportAnimation1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* About1 = nullptr;
     QAction* UcebnePohlady1 = nullptr;

@@ -155,9 +155,9 @@ class WindowTest : public QObject {
             }
         }
         QCOMPARE(entries, designed);
-        QCOMPARE(added,
-                 (QStringList{"&Otvor body... Ctrl+O", "&Uloz body... Ctrl+S", "&Spat Ctrl+Z",
-                              "&Znova Ctrl+Shift+Z", "&Exportuj obrazok... "}));
+        QCOMPARE(added, (QStringList{"&Otvor body... Ctrl+O", "&Uloz body... Ctrl+S",
+                                     "&Spat Ctrl+Z", "&Znova Ctrl+Shift+Z", "&Exportuj obrazok... ",
+                                     "Exportuj &animaciu... "}));
     }
 
     void resetClearsPointsButtonsBoxesAndFields_data() {

@@ -13,15 +13,19 @@ std::uint8_t between(std::uint8_t from, std::uint8_t to, int step, int steps) {
 }  // namespace
 
 Color ComparedColour(int curveType) {
+    // Any two of them may be drawn together (any curve may be the current one): every pair, and
+    // each against the picture's blue, red, olive and black, differs by at least 26 in
+    // CIEDE2000, and by at least 14 as seen with protanopia or deuteranopia; each has a contrast
+    // of at least 3:1 on white. tests/colours/colour_search.cpp found them.
     constexpr std::array<Color, 8> kColours{{
-        {230, 159, 0},    // Lagrange: orange
-        {204, 121, 167},  // Newton: reddish purple
-        {0, 158, 115},    // Bezier: bluish green
-        {213, 94, 0},     // C2-Spline: vermillion
-        {86, 180, 233},   // Kardinal spline: sky blue
-        {0, 114, 178},    // Beta spline: blue
-        {120, 120, 120},  // B-spline: grey
-        {136, 34, 85},    // Ciastkova BK: Tol's wine; Okabe and Ito's yellow is lost on white
+        {90, 50, 0},      // Lagrange: brown
+        {240, 55, 150},   // Newton: pink
+        {0, 170, 105},    // Bezier: green
+        {30, 80, 65},     // C2-Spline: dark green
+        {25, 155, 170},   // Kardinal spline: teal
+        {100, 130, 255},  // Beta spline: light blue
+        {115, 105, 110},  // B-spline: grey
+        {85, 0, 70},      // Ciastkova BK: aubergine
     }};
     return kColours[static_cast<std::size_t>(curveType - 1)];
 }

@@ -4,9 +4,9 @@
 
 namespace telvor {
 
-// The colour of each construction when it is drawn for comparison, by curve type 1..8: the
-// colour-blind-safe set of Okabe and Ito, which keeps clear of the picture's blue, red, olive
-// and black, with a grey in place of its black and a dark wine in place of its yellow.
+// The colour of each construction when it is drawn for comparison, by curve type 1..8: eight
+// colours that can be told apart at one pixel from each other and from the picture's blue, red,
+// olive and black, also by most people with a red-green colour-vision deficiency.
 Color ComparedColour(int curveType);
 
 // The colours of the construction at t, light enough to lie under the picture.
