@@ -3,17 +3,19 @@
 
 TELVOR_PACKAGES=(
   cmake make g++ pkg-config librsvg2-bin
-  qt6-base-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libgif-dev
   fonts-dejavu-core fonts-liberation2 fonts-roboto-unhinted fonts-texgyre
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils
 )
 
 # What ./test needs beyond the build: clang with libFuzzer for the fuzzing run; the validators
-# and Debian's packaging tools for the install check.
+# and Debian's packaging tools for the install check; a session bus, the accessibility bus and
+# pyatspi for reading the window as a screen reader does.
 TELVOR_TEST_PACKAGES=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream groff man-db shared-mime-info libglib2.0-bin dpkg-dev file
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
 ensure_packages() {

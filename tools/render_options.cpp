@@ -12,7 +12,8 @@ namespace telvor {
 const char* const kRenderUsage =
     "usage: telvor-render [--points FILE] [--curve NAME] [--e1 TEXT] [--e2 TEXT] [--e3 TEXT]\n"
     "                     [--polygon] [--no-markers] [--compare NAME,...] [--construction T]\n"
-    "                     [--basis] [--samples] [--out FILE] [--write-points FILE] X,Y ...\n"
+    "                     [--basis] [--samples] [--out FILE] [--write-points FILE]\n"
+    "                     [--animate FILE [--frames N]] X,Y ...\n"
     "       telvor-render --help | --version\n"
     "Draws the picture of the Telvor2000 window without a window.\n"
     "  --points FILE\n"
@@ -26,8 +27,8 @@ const char* const kRenderUsage =
     "  --polygon     draw the control polygon\n"
     "  --no-markers  leave out the numbered point markers\n"
     "  --compare NAME,...\n"
-    "                also draw these curves (names as for --curve), each in its own\n"
-    "                colour, with a legend\n"
+    "                also draw these curves (names as for --curve, or all: every curve\n"
+    "                but the current one), each in its own colour, with a legend\n"
     "  --construction T\n"
     "                show how the point at T of the curve arises; T from 0 to 1000 in\n"
     "                steps of 0.01, one unit per piece (0..1 for a curve of one piece)\n"
@@ -37,11 +38,18 @@ const char* const kRenderUsage =
     "                .pdf, else a 24-bit BMP\n"
     "  --write-points FILE\n"
     "                write the run's point set (points, curve, fields, boxes) as a .tvr file\n"
+    "  --animate FILE\n"
+    "                write the construction played along t as an animated GIF: frame k\n"
+    "                is the picture of --construction k*P/(N-1), rounded to hundredths,\n"
+    "                for a curve of P pieces, with the other views as given\n"
+    "  --frames N    the animation's number of frames, 2 to 7901 (default 60)\n"
     "  --help        show this text and exit\n"
     "  --version     show the version and exit\n"
     "  X,Y           control points in placement order, at most 41 in all, each coordinate\n"
     "                within -1000000..1000000\n"
     "Exit status: 0 drawn, 1 construction or file error, 2 wrong arguments or point-set file.\n";
+
+static_assert(kMostAnimationFrames == 7901, "the usage names the most frames");
 
 const char* const kRenderVersion = "telvor-render (Telvor2000) " TELVOR_VERSION "\n";
 
@@ -82,6 +90,15 @@ int parseHundredths(const std::string& text) {
     return static_cast<int>(std::lround(t * 100));
 }
 
+int parseFrames(const std::string& text) {
+    const std::optional<int> frames = parseInt(text);
+    if (!frames || *frames < 2 || *frames > kMostAnimationFrames) {
+        throw UsageError("--frames takes a whole number from 2 to " +
+                         std::to_string(kMostAnimationFrames) + ", not '" + text + "'");
+    }
+    return *frames;
+}
+
 int parseCurve(const std::string& text) {
     const CurveKind* kind = FindCurve(text);
     if (const std::optional<int> number = parseInt(text); number && !kind) {
@@ -93,11 +110,20 @@ int parseCurve(const std::string& text) {
     return kind->number;
 }
 
+// "all" names every curve: the redraw never compares the current one with itself, whichever it
+// turns out to be once the point set and the whole command line are read.
 void parseCompared(const std::string& names, ViewSettings& views) {
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = names.find(',', start);
-        SetCompared(views, parseCurve(names.substr(start, comma - start)), true);
+        const std::string name = names.substr(start, comma - start);
+        if (name == "all") {
+            for (const CurveKind& kind : Curves()) {
+                SetCompared(views, kind.number, true);
+            }
+        } else {
+            SetCompared(views, parseCurve(name), true);
+        }
         if (comma == std::string::npos) {
             return;
         }
@@ -109,6 +135,7 @@ void parseCompared(const std::string& names, ViewSettings& views) {
 
 RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
     RenderOptions options;
+    bool framesGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const auto value = [&]() -> const std::string& {
@@ -150,6 +177,11 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
             options.pointsFile = value();
         } else if (arg == "--write-points") {
             options.writePoints = value();
+        } else if (arg == "--animate") {
+            options.animate = value();
+        } else if (arg == "--frames") {
+            options.frames = parseFrames(value());
+            framesGiven = true;
         } else if (const std::optional<TPoint> point = parsePoint(arg)) {
             if (point->X < -kCoordinateLimit || point->X > kCoordinateLimit ||
                 point->Y < -kCoordinateLimit || point->Y > kCoordinateLimit) {
@@ -162,6 +194,9 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
         } else {
             throw UsageError("unknown argument '" + arg + "'");
         }
+    }
+    if (framesGiven && !options.animate) {
+        throw UsageError("--frames belongs to --animate");
     }
     return options;
 }

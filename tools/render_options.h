@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "figures/animation.h"
 #include "files/point_set.h"
 #include "state/editor_state.h"
 
@@ -24,6 +25,8 @@ struct RenderOptions {
     std::optional<std::string> out;
     std::optional<std::string> pointsFile;   // --points; "-" is standard input
     std::optional<std::string> writePoints;  // --write-points
+    std::optional<std::string> animate;      // --animate: the GIF of the construction along t
+    int frames = kDefaultAnimationFrames;    // --frames
     std::vector<TPoint> points;
     // --help or --version: answered instead of drawing; what follows them is not read.
     bool help = false;

@@ -10,8 +10,10 @@
 #include <memory>
 #include <optional>
 
+#include "figures/animation.h"
 #include "figures/figure.h"
 #include "files/point_set.h"
+#include "files/safe_writing.h"
 #include "render/refres.h"
 #include "render_options.h"
 #include "state/errors.h"
@@ -99,7 +101,8 @@ int main(int argc, char** argv) {
     // Text (the markers' numbers, the views' captions) and the vector figures need Qt's fonts,
     // which need the application object, not a display. A bitmap without text needs neither, and
     // is done without setting them up.
-    const bool drawsText = (scene.markers && !scene.points.empty()) || AnyViewOn(options.views);
+    const bool drawsText = (scene.markers && !scene.points.empty()) || AnyViewOn(options.views) ||
+                           options.animate.has_value();
     const bool isVector = format == FigureFormat::Svg || format == FigureFormat::Pdf;
     qInstallMessageHandler(dropQtMessages);
     int qtArgc = 1;
@@ -116,9 +119,11 @@ int main(int argc, char** argv) {
 
     const std::unique_ptr<Figure> figure = MakeFigure(format);
     int status = 0;
+    std::optional<std::string> failure;
     try {
         Refres(*s, figure->canvas(), options.samples ? printSamples : ConstructionObserver());
     } catch (const TelvorError& error) {
+        failure = error.what();
         report(WithFullStop(error.what()));
         status = 1;
     }
@@ -136,6 +141,17 @@ int main(int argc, char** argv) {
     };
     if (options.out) {
         write([&] { SaveFigure(*figure, givenName(*options.out)); });
+    }
+    if (options.animate) {
+        write([&] {
+            const Animation animation = MakeAnimation(*s, options.frames);
+            WriteFileSafely(givenName(*options.animate), animation.gif);
+            // A frame's redraw that failed otherwise than the picture's is news.
+            if (animation.failure && animation.failure != failure) {
+                report(WithFullStop(*animation.failure));
+                status = 1;
+            }
+        });
     }
     if (options.writePoints) {
         write([&] { WritePointSet(givenName(*options.writePoints), scene); });

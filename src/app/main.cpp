@@ -38,6 +38,12 @@ int main(int argc, char** argv) {
             telvor::FileName::fromBytes(QByteArray::fromStdString(*commandLine.pointsFile));
         QMetaObject::invokeMethod(
             &window, [&window, name] { window.openFile(name); }, Qt::QueuedConnection);
+    } else {
+        // Work left by a window that did not end in order is offered once the program runs,
+        // also after the start's Reset. A file named on the command line comes first: the left
+        // work then waits for a start without one.
+        QMetaObject::invokeMethod(
+            &window, [&window] { window.offerLeftWork(); }, Qt::QueuedConnection);
     }
     return app.exec();
 }

@@ -12,16 +12,18 @@
 
 namespace telvor {
 
-// The colours of the compared curves: the colour-blind-safe set of Okabe and Ito, which keeps
-// clear of the picture's blue, red, olive and black, with a grey in place of its black and Tol's
-// dark wine in place of its yellow, which is lost on white.
+// The colours of the compared curves: any two of them may be drawn together (any curve may be
+// the current one): every pair, and each against the picture's blue, red, olive and black,
+// differs by at least 26 in CIEDE2000, and by at least 14 as seen with protanopia or
+// deuteranopia; each has a contrast of at least 3:1 on white. tests/colours/colour_search.cpp
+// found them: brown, pink, green, dark green, teal, light blue, grey and aubergine.
 const std::vector<CurveKind>& Curves() {
     static const std::vector<CurveKind> kCurves{
         {kLagrange,
          "lagrange",
          "Lagrange",
          "Lagrange",
-         {230, 159, 0},
+         {90, 50, 0},
          true,
          2,
          Growth::Quadratic,
@@ -32,7 +34,7 @@ const std::vector<CurveKind>& Curves() {
          "newton",
          "Newton",
          "Newton",
-         {204, 121, 167},
+         {240, 55, 150},
          true,
          2,
          Growth::Quadratic,
@@ -43,7 +45,7 @@ const std::vector<CurveKind>& Curves() {
          "bezier",
          "Bezier",
          "Bezier",
-         {0, 158, 115},
+         {0, 170, 105},
          false,
          2,
          Growth::Quadratic,
@@ -54,7 +56,7 @@ const std::vector<CurveKind>& Curves() {
          "c2-spline",
          "C2-Spline",
          "Splajn",
-         {213, 94, 0},
+         {30, 80, 65},
          false,
          2,
          Growth::Linear,
@@ -65,7 +67,7 @@ const std::vector<CurveKind>& Curves() {
          "cardinal",
          "Kardinal spline",
          "kardinal",
-         {86, 180, 233},
+         {25, 155, 170},
          false,
          2,
          Growth::Linear,
@@ -76,7 +78,7 @@ const std::vector<CurveKind>& Curves() {
          "beta",
          "Beta spline",
          "Beta",
-         {0, 114, 178},
+         {100, 130, 255},
          false,
          2,
          Growth::Linear,
@@ -87,7 +89,7 @@ const std::vector<CurveKind>& Curves() {
          "b-spline",
          "B-spline",
          "bspline",
-         {120, 120, 120},
+         {115, 105, 110},
          false,
          2,
          Growth::DegreeSquared,
@@ -98,7 +100,7 @@ const std::vector<CurveKind>& Curves() {
          "piecewise-bezier",
          "Ciastkova BK",
          "ciastBK",
-         {136, 34, 85},
+         {85, 0, 70},
          false,
          4,
          Growth::Linear,

@@ -1,6 +1,7 @@
 #include "figures/vector_figure.h"
 
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 
 #include "state/editor_state.h"
@@ -32,6 +33,22 @@ std::unique_ptr<QPaintDevice> pdfDocument(QIODevice& output) {
     return pdf;
 }
 
+// Qt's SVG generator gives the document's size in millimetres, which readers turn into a
+// rounded number of pixels: the start tag gets the size in pixels instead.
+QByteArray sizedInPixels(QByteArray svg, QSize size) {
+    const qsizetype start = svg.indexOf("<svg");
+    const qsizetype end = svg.indexOf('>', start);
+    if (start < 0 || end < 0) {
+        return svg;
+    }
+    QString tag = QString::fromUtf8(svg.mid(start, end - start));
+    static const QRegularExpression width(QStringLiteral("\\swidth=\"[^\"]*\""));
+    static const QRegularExpression height(QStringLiteral("\\sheight=\"[^\"]*\""));
+    tag.replace(width, QStringLiteral(" width=\"%1\"").arg(size.width()));
+    tag.replace(height, QStringLiteral(" height=\"%1\"").arg(size.height()));
+    return svg.replace(start, end - start, tag.toUtf8());
+}
+
 }  // namespace
 
 VectorFigure::VectorFigure(FigureFormat format) : buffer_(&contents_) {
@@ -51,6 +68,9 @@ QByteArray VectorFigure::finish() {
     canvas_->finish();
     if (!painter_.end()) {
         return {};
+    }
+    if (auto* svg = dynamic_cast<QSvgGenerator*>(document_.get())) {
+        return sizedInPixels(contents_, svg->size());
     }
     return contents_;
 }

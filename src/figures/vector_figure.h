@@ -10,7 +10,7 @@
 
 namespace telvor {
 
-// The scene as an SVG or PDF document of 649 x 441 units (CSS pixels in SVG, points in PDF),
+// The scene as an SVG or PDF document of 649 x 441 units (pixels in SVG, points in PDF),
 // painted by Qt's SVG generator or PDF writer.
 class VectorFigure : public Figure {
   public:

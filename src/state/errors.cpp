@@ -19,6 +19,7 @@ const char* MessageOf(ErrorCode code) {
         case ErrorCode::CannotCreateFile:
         case ErrorCode::CannotReadPoints:
         case ErrorCode::CannotWritePoints:
+        case ErrorCode::CannotWriteAnimation:
             break;
     }
     return "";

@@ -22,6 +22,7 @@ enum class ErrorCode {
     CannotCreateFile,
     CannotReadPoints,
     CannotWritePoints,
+    CannotWriteAnimation,  // a frame that a GIF cannot hold, or the GIF encoder's own failure
 };
 
 // Every failure of the program travels as this exception, carrying the text the user sees and

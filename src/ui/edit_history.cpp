@@ -9,7 +9,7 @@ bool operator==(const WindowSettings& a, const WindowSettings& b) {
 }
 
 bool operator==(const WindowRecord& a, const WindowRecord& b) {
-    return a.points == b.points && a.settings == b.settings;
+    return a.points == b.points && a.settings == b.settings && a.hundredths == b.hundredths;
 }
 
 EditStep::EditStep(Restore restore, WindowRecord before, WindowRecord after)

@@ -27,11 +27,12 @@ struct WindowSettings {
 
 bool operator==(const WindowSettings& a, const WindowSettings& b);
 
-// The window as a step found or left it: the control points, and for the steps that change
-// more (Reset, open) the settings too.
+// The window as a step found or left it: the control points with t of the teaching views, and
+// for the steps that change more (Reset, open) the settings too.
 struct WindowRecord {
     std::vector<TPoint> points;
     std::optional<WindowSettings> settings;
+    int hundredths = 0;  // t, which the curve of the points may hold to fewer pieces
 };
 
 bool operator==(const WindowRecord& a, const WindowRecord& b);

@@ -1,7 +1,10 @@
 #include "ui/speed_button.h"
 
 #include <qdrawutil.h>
+#include <QButtonGroup>
+#include <QFocusEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionToolButton>
 
 namespace telvor {
@@ -21,6 +24,24 @@ void SpeedButton::paintEvent(QPaintEvent* event) {
     initStyleOption(&label);
     label.rect = rect().adjusted(2, 2, -2, -2).translated(1, 1);
     style()->drawControl(QStyle::CE_ToolButtonLabel, &label, &painter, this);
+    // The style shows the keyboard's focus on a button that is up; this one shows it alike.
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(3, 3, -3, -3);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void SpeedButton::focusInEvent(QFocusEvent* event) {
+    QAbstractButton* down = group() != nullptr ? group()->checkedButton() : nullptr;
+    const bool byTab =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (byTab && down != nullptr && down != this) {
+        down->setFocus(event->reason());
+        return;
+    }
+    QToolButton::focusInEvent(event);
 }
 
 }  // namespace telvor

@@ -15,6 +15,9 @@ class SpeedButton : public QToolButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // The buttons form one stop of Tab, as radio buttons do, and Tab lands on the one that is
+    // down; the arrow keys go to the others.
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 }  // namespace telvor

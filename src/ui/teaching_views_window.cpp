@@ -4,11 +4,13 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -16,6 +18,7 @@
 
 #include "constructions/catalog.h"
 #include "state/number_text.h"
+#include "ui/animation_player.h"
 
 namespace telvor {
 namespace {
@@ -26,11 +29,15 @@ QIcon swatch(Color colour) {
     return QIcon(pixmap);
 }
 
+// The sliders' widths at the window's own size and at its smallest useful size.
+constexpr int kSliderWidth = 180;
+constexpr int kCompactSliderWidth = 110;
+
 QSlider* horizontalSlider(QWidget* parent, const char* name, int maximum) {
     auto* slider = new QSlider(Qt::Horizontal, parent);
     slider->setObjectName(QString::fromLatin1(name));
     slider->setRange(0, maximum);
-    slider->setMinimumWidth(180);
+    slider->setMinimumWidth(kSliderWidth);
     return slider;
 }
 
@@ -72,16 +79,35 @@ void TeachingViewsWindow::createCompare() {
         "poli.\nKrivka, ktorej tlacidlo je stlacene, ostava modra. Legenda v lavom hornom rohu "
         "povie, preco\nniektora chyba: rovnake x, zle cislo, zly stupen, malo bodov, mimo rozsahu "
         "(body mimo\n64-bitoveho rozsahu), pretecenie, delenie nulou, neplatna operacia."));
-    auto* grid = new QGridLayout(group);
+    comparedGrid_ = new QGridLayout(group);
     for (const CurveKind& kind : Curves()) {
         QCheckBox* box = viewBox(group, QString::fromLatin1(kind.caption),
                                  QStringLiteral("Porovnaj") + QString::fromLatin1(kind.name));
         box->setIcon(swatch(kind.colour));
-        const int place = static_cast<int>(compared_.size());
-        grid->addWidget(box, place / 2, place % 2);
         compared_.push_back({kind.number, box});
     }
+    arrangeCompared(2);
     layout()->addWidget(group);
+}
+
+void TeachingViewsWindow::arrangeCompared(int columns) {
+    for (std::size_t i = 0; i < compared_.size(); ++i) {
+        QCheckBox* box = compared_[i].second;
+        comparedGrid_->removeWidget(box);
+        comparedGrid_->addWidget(box, static_cast<int>(i) / columns, static_cast<int>(i) % columns);
+    }
+}
+
+void TeachingViewsWindow::setCompact(bool compact) {
+    arrangeCompared(compact ? 1 : 2);
+    for (QSlider* slider : findChildren<QSlider*>()) {
+        slider->setMinimumWidth(compact ? kCompactSliderWidth : kSliderWidth);
+    }
+    // A hidden window's layouts follow their contents only when asked; its size is wanted now.
+    for (QGroupBox* group : findChildren<QGroupBox*>()) {
+        group->layout()->activate();
+    }
+    adjustSize();
 }
 
 void TeachingViewsWindow::createConstruction() {
@@ -103,15 +129,68 @@ void TeachingViewsWindow::createConstruction() {
     tLabel_ = new QLabel(group);
     tLabel_->setObjectName(QStringLiteral("tHodnota"));
     connect(t_, &QSlider::valueChanged, this, [this] {
-        showT();
+        showTLabel();
         emit tMoved();
     });
     grid->addWidget(construction_, 0, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("t:"), group), 1, 0);
     grid->addWidget(t_, 1, 1);
     grid->addWidget(tLabel_, 2, 1);
-    showT();
+    showTLabel();
+    createPlayer(group, grid);
     layout()->addWidget(group);
+}
+
+// The construction played along t: the slider moves by itself, and the window redraws at every
+// step as when the user drags it.
+void TeachingViewsWindow::createPlayer(QWidget* group, QGridLayout* grid) {
+    player_ = new AnimationPlayer(t_, this);
+    play_ = new QPushButton(tr("Prehrat"), group);
+    play_->setObjectName(QStringLiteral("Prehrat"));
+    play_->setAutoDefault(false);
+    play_->setToolTip(
+        tr("Posuva t po 0,01 az po koniec krivky, od zaciatku, ak t uz je na konci, a zapne "
+           "konstrukciu.\nDalsie stlacenie zastavi."));
+    loop_ = new QCheckBox(tr("Opakovat"), group);
+    loop_->setObjectName(QStringLiteral("Opakovat"));
+    loop_->setToolTip(tr("Na konci krivky zacne znova od t = 0."));
+    speed_ = new QSpinBox(group);
+    speed_->setObjectName(QStringLiteral("Rychlost"));
+    speed_->setRange(1, 100);
+    speed_->setValue(25);
+    speed_->setSuffix(tr(" krokov/s"));
+    speed_->setToolTip(tr("Kolko krokov t po 0,01 urobi za sekundu."));
+    player_->setStepsPerSecond(speed_->value());
+
+    connect(play_, &QPushButton::clicked, this, &TeachingViewsWindow::playOrStop);
+    connect(loop_, &QCheckBox::toggled, player_, &AnimationPlayer::setLooping);
+    connect(speed_, &QSpinBox::valueChanged, player_, &AnimationPlayer::setStepsPerSecond);
+    connect(player_, &AnimationPlayer::playingChanged, this,
+            [this](bool playing) { play_->setText(playing ? tr("Zastavit") : tr("Prehrat")); });
+    // Without the construction there is nothing to watch.
+    connect(construction_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on) {
+            player_->stop();
+        }
+    });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(play_);
+    buttons->addWidget(loop_);
+    auto* speed = new QHBoxLayout;
+    speed->addWidget(new QLabel(tr("Rychlost:"), group));
+    speed->addWidget(speed_, 1);
+    grid->addLayout(buttons, 3, 0, 1, 2);
+    grid->addLayout(speed, 4, 0, 1, 2);
+}
+
+void TeachingViewsWindow::playOrStop() {
+    if (player_->isPlaying()) {
+        player_->stop();
+        return;
+    }
+    construction_->setChecked(true);
+    player_->play();
 }
 
 void TeachingViewsWindow::createParameters() {
@@ -189,13 +268,18 @@ void TeachingViewsWindow::showFieldTexts(const std::array<QString, 3>& texts) {
     }
 }
 
-void TeachingViewsWindow::showPieces(int pieces) {
+void TeachingViewsWindow::showT(int hundredths, std::optional<int> pieces) {
     const QSignalBlocker quiet(t_);
-    t_->setMaximum(100 * std::max(pieces, 1));
-    showT();
+    if (pieces) {
+        t_->setMaximum(100 * std::max(*pieces, 1));
+    } else if (hundredths > t_->maximum()) {
+        t_->setMaximum((hundredths + 99) / 100 * 100);
+    }
+    t_->setValue(std::min(hundredths, t_->maximum()));
+    showTLabel();
 }
 
-void TeachingViewsWindow::showT() {
+void TeachingViewsWindow::showTLabel() {
     const int hundredths = t_->value();
     QString text = QStringLiteral("t = ") + localNumber(locale(), hundredths / 100.0);
     if (t_->maximum() > 100) {
@@ -206,6 +290,7 @@ void TeachingViewsWindow::showT() {
 }
 
 void TeachingViewsWindow::turnEverythingOff() {
+    player_->stop();
     for (const auto& [curveType, box] : compared_) {
         const QSignalBlocker quiet(box);
         box->setChecked(false);

@@ -15,12 +15,21 @@
 
 #include "constructions/catalog.h"
 #include "state/errors.h"
+#include "ui/accessibility.h"
 #include "ui/image_view.h"
+#include "ui/points_window.h"
 
 namespace telvor {
 
 TTelvor::TTelvor(ModalRunner runModal, QWidget* parent)
-    : QMainWindow(parent), runModal_(std::move(runModal)) {
+    : QMainWindow(parent),
+      runModal_(std::move(runModal)),
+      // The autosave's thread tells of a failure; the box opens on the window's thread.
+      autosave_(AutosaveFolder(), [this] {
+          QMetaObject::invokeMethod(
+              this, [this] { showAutosaveFailure(); }, Qt::QueuedConnection);
+      }) {
+    InstallAccessibleInterfaces();
     // The user's number format, kept for the window's lifetime and shared with its tool window.
     setLocale(QLocale());
     state_.DecimalSeparator = locale().decimalPoint().toStdString();
@@ -100,6 +109,7 @@ void TTelvor::connectHandlers() {
     bind(ExportPicture1, &QAction::triggered, &TTelvor::exportPicture);
     bind(Exit1, &QAction::triggered, &TTelvor::ExitClick);
     bind(About1, &QAction::triggered, &TTelvor::aboutclick);
+    connectKeyboard();
 }
 
 void TTelvor::openFile(const FileName& name) {
@@ -108,7 +118,8 @@ void TTelvor::openFile(const FileName& name) {
 
 void TTelvor::runHandler(Trigger trigger, const std::function<void()>& handler) {
     // The events that a handler raises (Reset's check boxes) run inside it, as part of it.
-    if (!running_) {
+    const bool outermostCall = !running_;
+    if (outermostCall) {
         noteStart(trigger);
     }
     const Trigger outermost = running_.value_or(trigger);
@@ -118,7 +129,19 @@ void TTelvor::runHandler(Trigger trigger, const std::function<void()>& handler) 
     } catch (const std::exception& error) {
         report(outermost, error.what());
     }
+    followState();
+    // A mouse move changes no step: only clicks pick up, put down and place.
+    if (outermostCall && outermost != Trigger::MouseMove) {
+        keepTrackOfWork();
+    }
+}
+
+void TTelvor::followState() {
     updateHistoryActions();
+    if (pointsWindow_ != nullptr) {
+        pointsWindow_->showPoints(ControlPoints(state_));
+    }
+    announcer_.announce(Image, state_);
 }
 
 void TTelvor::noteStart(Trigger trigger) {

@@ -6,10 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "files/autosave.h"
 #include "files/file_name.h"
 #include "files/point_set.h"
 #include "raster/raster_canvas.h"
 #include "state/editor_state.h"
+#include "ui/accessible_area.h"
 #include "ui/edit_history.h"
 #include "ui/modal_runner.h"
 
@@ -17,6 +19,7 @@ class QAbstractButton;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
+class QCloseEvent;
 class QDialog;
 class QFocusEvent;
 class QLineEdit;
@@ -27,6 +30,7 @@ class QUndoStack;
 namespace telvor {
 
 class ImageView;
+class PointsWindow;
 class TeachingViewsWindow;
 
 // The main window. Its methods are the handlers of its controls; each changes the editor state
@@ -62,23 +66,39 @@ class TTelvor : public QMainWindow {
     void CiastBKClick();
     // "Zobrazenie" -> "Ucebne pohlady...": opens the tool window of the teaching views.
     void PohladyClick();
+    // "Zobrazenie" -> "Body...": opens the tool window of the points' coordinates.
+    void BodyClick();
+
+    // The keys on the drawing area, beside the clicks and moves of clickdown and MoveDrag:
+    // Escape ends the drag in progress with the point back where it was; Delete deletes the
+    // point nearest to the keyboard cursor.
+    void putBackDrag();
+    void deleteNearestAt(TPoint at);
+    // A coordinate typed in the tool window "Body": point `index` goes to `at`.
+    void typeCoordinate(int index, TPoint at);
 
     // Keeping the work: point sets in files, figures, the history of steps.
     void openPoints();
     void openPointsFrom(const FileName& name);
     void savePoints();
     void exportPicture();
+    // "Exportuj animaciu...": the construction of the last redraw played along t, as a GIF.
+    void exportAnimation();
     void undoStep();
     void redoStep();
     // Opens a point-set file as a handler of its own: the file of the command line, or one
     // dropped on the window.
     void openFile(const FileName& name);
+    // Offers back, as a handler of its own, the work that a window left when it did not end in
+    // order (a crash, a killed process): restored as unsaved work, or removed.
+    void offerLeftWork();
 
   protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     // What started a handler: the program itself (Reset at start), a deliberate act of the
@@ -97,9 +117,13 @@ class TTelvor : public QMainWindow {
     void createBevels();
     void createMenu();
     void createViewsMenu();
+    void createCurveMenu();
+    void createPointsEntry();
+    void createMenuKeys();
     void arrangeTabOrder();
     void boundSizeByScreens();
     void connectHandlers();
+    void connectKeyboard();
 
     // The program's top-level error handler: runs a handler to its end or to its first failure,
     // which it reports in an error box. No exception goes on into Qt.
@@ -112,6 +136,12 @@ class TTelvor : public QMainWindow {
 
     void chooseCurve(int curveType);
     void releaseCurveButtons();
+    // A change of the points as a click makes it: a step of its own, or part of the drag in
+    // progress; then the redraw.
+    void editPoints(const std::function<void()>& edit);
+    // What follows the state without drawing, after every handler: the history's menu entries,
+    // the tool window "Body" and what screen readers are told.
+    void followState();
 
     // The history: what a step changed, recorded once the handler has made it.
     std::vector<TPoint> settledPoints() const;
@@ -123,15 +153,28 @@ class TTelvor : public QMainWindow {
     void takeBackDrag();
     void updateHistoryActions();
 
-    PointSet pointSet() const;
+    // Unsaved work: points changed since they were last opened or saved.
+    bool hasUnsavedWork() const;
+    bool unsavedWorkMayGo();
+    bool savePointsToChosenFile();
+    void keepTrackOfWork();
+    void showTitle(bool unsaved);
+    void showAutosaveFailure();
+    void restoreLeftWork();
+
+    PointSet pointSet(std::vector<TPoint> points) const;
     WindowRecord recordOf(const PointSet& set) const;
     bool takePointSetDrop(QEvent* event);
     // The teaching views: the tool window's choices go into the state and redraw.
     void createViewsWindow();
+    void shareShortcuts(QWidget* window, const QList<QAction*>& actions);
     void placeViewsWindow();
     void takeViews();
     void slideField(int field, const QString& text);
     void showPiecesInViews();
+    // The tool window "Body": beside the main window, following its points.
+    void createPointsWindow();
+    void placePointsWindow();
 
     ModalRunner runModal_;
     EditorState state_;
@@ -147,6 +190,10 @@ class TTelvor : public QMainWindow {
     QUndoStack* history_ = nullptr;
     // The points when the drag in progress began: the drag's step starts from them.
     std::vector<TPoint> pointsBeforeDrag_;
+    // The file last opened or saved, which the title names.
+    std::optional<FileName> workFile_;
+    Autosave autosave_;
+    std::optional<PointSet> autosaved_;  // what the autosave holds or is about to
 
     ImageView* Image = nullptr;
     QButtonGroup* curveGroup_ = nullptr;  // the curve buttons, by CurveType
@@ -166,10 +213,14 @@ class TTelvor : public QMainWindow {
     QAction* Redo1 = nullptr;
     QAction* SavePicture1 = nullptr;
     QAction* ExportPicture1 = nullptr;
+    QAction* ExportAnimation1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* About1 = nullptr;
     QAction* UcebnePohlady1 = nullptr;
     TeachingViewsWindow* viewsWindow_ = nullptr;
+    QAction* Body1 = nullptr;
+    PointsWindow* pointsWindow_ = nullptr;
+    AreaAnnouncer announcer_;
 };
 
 }  // namespace telvor

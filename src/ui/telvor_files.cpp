@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QUndoStack>
 #include <QUrl>
 
 #include "figures/figure.h"
@@ -36,21 +37,36 @@ void TTelvor::openPoints() {
     openPointsFrom(dialog.selectedFiles().constFirst());
 }
 
-// The file is read and checked whole before anything changes: a bad file changes nothing.
+// The file is read and checked whole before anything changes: a bad file changes nothing, and
+// the question about unsaved work comes only when a good file is about to replace it.
 void TTelvor::openPointsFrom(const FileName& name) {
     const PointSet set = ReadPointSet(name);
+    if (!unsavedWorkMayGo()) {
+        return;
+    }
     const WindowRecord before = recordWindow();
     restore(recordOf(set));
     recordStep(before);
+    history_->setClean();
+    workFile_ = name;
     Refres();
 }
 
 void TTelvor::savePoints() {
+    savePointsToChosenFile();
+}
+
+// False when the user cancelled the dialog.
+bool TTelvor::savePointsToChosenFile() {
     PointsDialog dialog(this, QFileDialog::AcceptSave);
     if (showModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return;
+        return false;
     }
-    WritePointSet(dialog.selectedFiles().constFirst(), pointSet());
+    const FileName name = dialog.selectedFiles().constFirst();
+    WritePointSet(name, pointSet(ControlPoints(state_)));
+    history_->setClean();
+    workFile_ = name;
+    return true;
 }
 
 // The figure is drawn from the state of the last redraw, so that it shows what the picture
@@ -63,9 +79,9 @@ void TTelvor::exportPicture() {
     ExportFigure(state_, dialog.format(), dialog.selectedFiles().constFirst());
 }
 
-PointSet TTelvor::pointSet() const {
+PointSet TTelvor::pointSet(std::vector<TPoint> points) const {
     PointSet set;
-    set.points = ControlPoints(state_);
+    set.points = std::move(points);
     set.curveType = state_.CurveType;
     set.e1 = E1->text().toStdString();
     set.e2 = E2->text().toStdString();

@@ -29,21 +29,27 @@ void TTelvor::Refres() {
 }
 
 void TTelvor::clickdown(Qt::MouseButton button, TPoint at) {
+    editPoints([&] {
+        if (button == Qt::LeftButton) {
+            if (Vymazanie->isChecked()) {
+                DeleteNearest(state_, at);
+            } else {
+                ClickImage(at);
+            }
+        } else if (state_.DragIndex == kNoDrag) {
+            setCursor(Qt::SizeAllCursor);
+            PickUpNearest(state_, at);
+        } else {
+            PutDown(state_);
+            setCursor(Qt::CrossCursor);
+        }
+    });
+}
+
+void TTelvor::editPoints(const std::function<void()>& edit) {
     const std::vector<TPoint> before = ControlPoints(state_);
     const bool wasDragging = IsDragging(state_);
-    if (button == Qt::LeftButton) {
-        if (Vymazanie->isChecked()) {
-            DeleteNearest(state_, at);
-        } else {
-            ClickImage(at);
-        }
-    } else if (state_.DragIndex == kNoDrag) {
-        setCursor(Qt::SizeAllCursor);
-        PickUpNearest(state_, at);
-    } else {
-        PutDown(state_);
-        setCursor(Qt::CrossCursor);
-    }
+    edit();
     recordClick(before, wasDragging);
     Refres();
 }

@@ -23,14 +23,16 @@ WindowRecord TTelvor::recordWindow() const {
         settledPoints(),
         WindowSettings{state_.CurveType, curveGroup_->checkedButton(), LomCiara->isChecked(),
                        Riad->isChecked(), Vymazanie->isChecked(), Vykr->isChecked(), E1->text(),
-                       E2->text(), E3->text()}};
+                       E2->text(), E3->text()},
+        state_.Views.hundredths};
 }
 
 // A handler that changed nothing (a refused point, a deleting click with no point left, a drag
 // put down where it began) makes no step.
 void TTelvor::recordStep(const WindowRecord& before) {
-    WindowRecord after =
-        before.settings ? recordWindow() : WindowRecord{settledPoints(), std::nullopt};
+    WindowRecord after = before.settings
+                             ? recordWindow()
+                             : WindowRecord{settledPoints(), std::nullopt, state_.Views.hundredths};
     if (after != before) {
         history_->push(
             new EditStep([this](const WindowRecord& r) { restore(r); }, before, std::move(after)));
@@ -46,13 +48,16 @@ void TTelvor::recordClick(const std::vector<TPoint>& before, bool wasDragging) {
         }
         return;
     }
-    recordStep(WindowRecord{wasDragging ? pointsBeforeDrag_ : before, std::nullopt});
+    recordStep(WindowRecord{wasDragging ? pointsBeforeDrag_ : before, std::nullopt,
+                            state_.Views.hundredths});
 }
 
-// Restoring ends a drag: the points the drag moved are no longer there to move.
+// Restoring ends a drag: the points the drag moved are no longer there to move. The redraw after
+// the step holds t to the curve of the restored points.
 void TTelvor::restore(const WindowRecord& record) {
     ReplacePoints(state_, record.points);
     PutDown(state_);
+    state_.Views.hundredths = record.hundredths;
     if (record.settings) {
         applySettings(*record.settings);
     }

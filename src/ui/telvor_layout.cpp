@@ -1,4 +1,5 @@
 // The window's controls, at the positions and sizes of its design (pixels of the client area).
+#include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -9,8 +10,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <vector>
 
 #include "constructions/catalog.h"
+#include "ui/accessibility.h"
 #include "ui/image_view.h"
 #include "ui/speed_button.h"
 #include "ui/telvor.h"
@@ -52,13 +55,17 @@ void TTelvor::createControls() {
     setCentralWidget(client);
 
     Image = place(new ImageView(canvas_.image(), client), "Image", QRect(24, 24, 649, 441));
+    Image->setState(&state_);
     createCurveButtons();
     createFields();
     createCheckBoxes();
     createButtonsAndLabels();
     createBevels();
     createMenu();
+    createCurveMenu();
     createViewsMenu();
+    createPointsEntry();
+    createMenuKeys();
     arrangeTabOrder();
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     boundSizeByScreens();
@@ -86,8 +93,9 @@ void TTelvor::createCurveButtons() {
         auto* button = new SpeedButton(centralWidget());
         button->setText(QString::fromLatin1(kind.caption));
         button->setCheckable(true);
-        // Like speed buttons they never take the focus from a parameter field.
-        button->setFocusPolicy(Qt::NoFocus);
+        // Like speed buttons a click never takes the focus from a parameter field; Tab reaches
+        // them, and Space presses them.
+        button->setFocusPolicy(Qt::TabFocus);
         curveGroup_->addButton(place(button, kind.button, QRect(704, top, 73, 25)), kind.number);
         top += 32;
     }
@@ -95,13 +103,17 @@ void TTelvor::createCurveButtons() {
 
 void TTelvor::createFields() {
     QWidget* client = centralWidget();
-    label(client, "Label6", "Stupen:", QRect(712, 280, 45, 16))->setFont(FieldLabelFont());
+    QLabel* degree = label(client, "Label6", "Stupen:", QRect(712, 280, 45, 16));
     E3 = place(new QLineEdit(QStringLiteral("3"), client), "E3", QRect(704, 304, 65, 21));
-    label(client, "Label4", "Alfa,Beta1:", QRect(704, 336, 64, 16))->setFont(FieldLabelFont());
+    QLabel* alfaBeta1 = label(client, "Label4", "Alfa,Beta1:", QRect(704, 336, 64, 16));
     E1 = place(new QLineEdit(QStringLiteral("1"), client), "E1", QRect(704, 360, 65, 21));
-    label(client, "Label5", "Beta2:", QRect(712, 392, 38, 16))->setFont(FieldLabelFont());
+    QLabel* beta2 = label(client, "Label5", "Beta2:", QRect(712, 392, 38, 16));
     E2 = place(new QLineEdit(QStringLiteral("1"), client), "E2", QRect(704, 416, 65, 21));
-    for (QLineEdit* field : {E1, E2, E3}) {
+    // Each label names its field, also for screen readers.
+    const std::pair<QLabel*, QLineEdit*> labelled[] = {{degree, E3}, {alfaBeta1, E1}, {beta2, E2}};
+    for (const auto& [fieldLabel, field] : labelled) {
+        fieldLabel->setFont(FieldLabelFont());
+        fieldLabel->setBuddy(field);
         field->installEventFilter(this);
     }
 }
@@ -135,14 +147,18 @@ void TTelvor::createButtonsAndLabels() {
     palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
     title->setPalette(palette);
     title->setAutoFillBackground(true);
+    // Read as a name, not letter by letter.
+    title->setAccessibleName(tr("Telvor 2000"));
 
     QLabel* by = label(client, "Label2", "by", QRect(232, 488, 32, 38));
     by->setFont(ByFont());
     paintText(by, Qt::yellow);
+    HideFromScreenReaders(by);
 
     QLabel* author = label(client, "Label3", "ZUBO", QRect(296, 488, 99, 38));
     author->setFont(AuthorFont());
     paintText(author, Qt::red);
+    HideFromScreenReaders(author);
 }
 
 void TTelvor::createBevels() {
@@ -159,11 +175,12 @@ void TTelvor::createBevels() {
         auto* bevel = new QFrame(centralWidget());
         bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         place(bevel, design.name, design.geometry)->lower();
+        HideFromScreenReaders(bevel);
     }
 }
 
 void TTelvor::createMenu() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("Subor"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Subor"));
     file->setObjectName(QStringLiteral("Subor1"));
     // A menu opens as a window of its own, which takes no font from the window.
     file->setFont(menuBar()->font());
@@ -173,26 +190,32 @@ void TTelvor::createMenu() {
         action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(shortcuts)));
         return action;
     };
-    Reset1 = entry("Reset", "Reset1");
+    Reset1 = entry("&Reset", "Reset1");
     Reset1->setVisible(false);
-    OpenPoints1 = entry("Otvor body...", "OpenPoints1", "Ctrl+O");
-    SavePoints1 = entry("Uloz body...", "SavePoints1", "Ctrl+S");
+    OpenPoints1 = entry("&Otvor body...", "OpenPoints1", "Ctrl+O");
+    SavePoints1 = entry("&Uloz body...", "SavePoints1", "Ctrl+S");
     file->addSeparator();
-    Undo1 = entry("Spat", "Undo1", "Ctrl+Z");
-    Redo1 = entry("Znova", "Redo1", "Ctrl+Shift+Z; Ctrl+Y");
+    Undo1 = entry("&Spat", "Undo1", "Ctrl+Z");
+    Redo1 = entry("&Znova", "Redo1", "Ctrl+Shift+Z; Ctrl+Y");
     file->addSeparator();
-    SavePicture1 = entry("Uloz obrazok", "SavePicture1");
-    ExportPicture1 = entry("Exportuj obrazok...", "ExportPicture1");
+    SavePicture1 = entry("Uloz o&brazok", "SavePicture1");
+    ExportPicture1 = entry("&Exportuj obrazok...", "ExportPicture1");
     file->addSeparator();
-    Exit1 = entry("Exit", "Exit1");
-    About1 = menuBar()->addAction(QStringLiteral("O programe"));
+    Exit1 = entry("E&xit", "Exit1");
+    About1 = menuBar()->addAction(QStringLiteral("&O programe"));
     About1->setObjectName(QStringLiteral("About1"));
 }
 
-// "Koniec" first: it has the focus when the window first opens.
+// "Koniec" first: it has the focus when the window first opens. The curve buttons and the
+// drawing area come after the design's controls, so that Shift+Tab from "Koniec" reaches the
+// area.
 void TTelvor::arrangeTabOrder() {
-    QWidget* const order[] = {Exit2, Vykr, Res, LomCiara, Riad, E1, E2, E3, Vymazanie};
-    for (std::size_t i = 1; i < std::size(order); ++i) {
+    std::vector<QWidget*> order{Exit2, Vykr, Res, LomCiara, Riad, E1, E2, E3, Vymazanie};
+    for (QAbstractButton* button : curveGroup_->buttons()) {
+        order.push_back(button);
+    }
+    order.push_back(Image);
+    for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
     Exit2->setFocus();

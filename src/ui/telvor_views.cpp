@@ -1,26 +1,40 @@
-// The teaching views: the menu "Zobrazenie", its tool window, and what the window's choices do.
+// The teaching views: the menu "Zobrazenie", its tool window, what the window's choices do, and
+// the construction exported as an animation.
 #include <QAction>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 
+#include "figures/animation.h"
 #include "render/teaching/construction_drawing.h"
+#include "ui/export_animation_dialog.h"
+#include "ui/image_view.h"
 #include "ui/teaching_views_window.h"
 #include "ui/telvor.h"
+#include "ui/tool_window_placement.h"
 
 namespace telvor {
 
 // Between "Subor" and "O programe".
 void TTelvor::createViewsMenu() {
-    auto* views = new QMenu(QStringLiteral("Zobrazenie"), menuBar());
+    auto* views = new QMenu(QStringLiteral("&Zobrazenie"), menuBar());
     views->setObjectName(QStringLiteral("Zobrazenie1"));
     views->setFont(menuBar()->font());
-    UcebnePohlady1 = views->addAction(QStringLiteral("Ucebne pohlady..."));
+    UcebnePohlady1 = views->addAction(QStringLiteral("&Ucebne pohlady..."));
     UcebnePohlady1->setObjectName(QStringLiteral("UcebnePohlady1"));
     menuBar()->insertMenu(About1, views);
     connect(UcebnePohlady1, &QAction::triggered, this,
             [this] { runHandler(Trigger::User, [this] { PohladyClick(); }); });
+
+    // In "Subor", after "Exportuj obrazok...".
+    QMenu* file = menuBar()->findChild<QMenu*>(QStringLiteral("Subor1"));
+    ExportAnimation1 = new QAction(tr("Exportuj &animaciu..."), file);
+    ExportAnimation1->setObjectName(QStringLiteral("ExportAnimation1"));
+    const QList<QAction*> entries = file->actions();
+    file->insertAction(entries.value(entries.indexOf(ExportPicture1) + 1), ExportAnimation1);
+    connect(ExportAnimation1, &QAction::triggered, this,
+            [this] { runHandler(Trigger::User, [this] { exportAnimation(); }); });
 }
 
 void TTelvor::PohladyClick() {
@@ -54,22 +68,39 @@ void TTelvor::createViewsWindow() {
             [this](TeachingViewsWindow::Field field, const QString& text) {
                 runHandler(Trigger::MouseMove, [&] { slideField(field, text); });
             });
+    shareShortcuts(viewsWindow_, menuBar()->actions());
 }
 
-// Beside the main window where the screen has room, so that the drawing area stays in sight;
-// otherwise at the screen's right edge.
-void TTelvor::placeViewsWindow() {
-    const QRect screen = this->screen()->availableGeometry();
-    const QRect main = frameGeometry();
-    const QSize size = viewsWindow_->sizeHint();
-    int left = main.right() + 1;
-    if (left + size.width() > screen.right() + 1) {
-        left = main.left() - size.width() >= screen.left() ? main.left() - size.width()
-                                                           : screen.right() + 1 - size.width();
+// The keys of the main window's menus (undo, redo, open, save, ...) work in the tool window as
+// well: Qt takes a window's shortcuts from the actions added to it.
+void TTelvor::shareShortcuts(QWidget* window, const QList<QAction*>& actions) {
+    for (QAction* action : actions) {
+        if (action->menu() != nullptr) {
+            shareShortcuts(window, action->menu()->actions());
+        } else if (!action->shortcuts().isEmpty()) {
+            window->addAction(action);
+        }
     }
-    const int top = std::clamp(main.top(), screen.top(),
-                               std::max(screen.top(), screen.bottom() + 1 - size.height()));
-    viewsWindow_->move(left, top);
+}
+
+// Where it covers nothing of the main window, so that the picture and the controls stay in
+// sight and in reach (see PlaceToolWindow).
+void TTelvor::placeViewsWindow() {
+    const QRect main = frameGeometry();
+    // The tool window gets its frame when it is shown; the main window's tells its size.
+    const QSize frame = main.size() - geometry().size();
+    viewsWindow_->setCompact(false);
+    const QSize size = viewsWindow_->sizeHint() + frame;
+    viewsWindow_->setCompact(true);
+    const QSize compact = viewsWindow_->sizeHint() + frame;
+    const QRect area(Image->mapToGlobal(QPoint(0, 0)), Image->size());
+    const ToolPlacement place =
+        PlaceToolWindow(screen()->availableGeometry(), main, area, size, compact);
+    viewsWindow_->setCompact(place.compact);
+    if (place.mainTopLeft != main.topLeft()) {
+        move(place.mainTopLeft);
+    }
+    viewsWindow_->move(place.tool.topLeft());
 }
 
 void TTelvor::takeViews() {
@@ -83,12 +114,24 @@ void TTelvor::slideField(int field, const QString& text) {
     Refres();
 }
 
-// The slider of t spans the pieces of the curve drawn; a t beyond them moves to the end.
+// The slider of t spans the pieces of the curve drawn; a t beyond them moves to the end. Without
+// a curve (after Reset, say) t stays as it was, for the next curve.
 void TTelvor::showPiecesInViews() {
     if (viewsWindow_ != nullptr) {
-        viewsWindow_->showPieces(HasCurve(state_) ? state_.SegmentCount : 1);
+        viewsWindow_->showT(state_.Views.hundredths, HasCurve(state_)
+                                                         ? std::optional<int>(state_.SegmentCount)
+                                                         : std::nullopt);
         state_.Views.hundredths = viewsWindow_->views().hundredths;
     }
+}
+
+// Drawn from the state of the last redraw, as the exported picture is.
+void TTelvor::exportAnimation() {
+    ExportAnimationDialog dialog(this);
+    if (showModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    ExportAnimation(state_, dialog.frames(), dialog.selectedFiles().constFirst());
 }
 
 }  // namespace telvor

@@ -120,8 +120,8 @@ field() {
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 [ -n "$(field Maintainer)" ] && [ -n "$(field Description)" ] || fail "no maintainer or description"
 depends=$(field Depends)
-for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-dejavu-core fonts-liberation2 \
-    fonts-texgyre; do
+for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libgif7 fonts-dejavu-core \
+    fonts-liberation2 fonts-texgyre; do
     grep -q "\b$package\b" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 dpkg-deb -x "$deb" "$work/unpacked"

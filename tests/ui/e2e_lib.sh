@@ -20,11 +20,13 @@ run_on_virtual_display() {
 }
 
 # Makes the work folder (work, with the failure's screenshot shot) and starts the program; the
-# folder goes at the end, unless a failure left the screen in it.
+# folder goes at the end, unless a failure left the screen in it. The program's autosaves go into
+# it too: every run starts without work left by another, and none reaches the user's home.
 begin_run() {
     export QT_QPA_PLATFORM=xcb
     work=$(mktemp -d "${TMPDIR:-/tmp}/$1-XXXXXX")
     shot=$work/screen.png
+    export XDG_STATE_HOME=$work/state
     keep_work=0
     start_telvor
     trap 'kill "$pid" 2>/dev/null; [ "$keep_work" -eq 1 ] || rm -rf "$work"' EXIT
@@ -51,11 +53,15 @@ eventually() {
     return 1
 }
 
+# The main window's title: "Telvor2000", with the name of the file opened or saved before it
+# ("lecture.tvr - Telvor2000"), and the mark * while the points are not saved.
+main_title='^(.* - )?Telvor2000[*]?$'
+
 # Waits for the main window (window) and its drawing area, whose top left on the screen goes to
 # ax, ay and the client area's to cx, cy. A failure says CONTEXT first, where one is given.
 find_main_window() {
     local context=${1:+$1: }
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Telvor2000$' | head -n 1)
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "$main_title" | head -n 1)
     [ -n "$window" ] || fail "${context}no window captioned Telvor2000"
     eventually "$probe" area || fail "${context}no white 649x441 drawing area on the screen"
     read -r ax ay <<<"$("$probe" area)"

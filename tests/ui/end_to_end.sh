@@ -29,11 +29,14 @@ field_e1=(736 370)
 field_e2=(736 426)
 preview_box=(740 524)
 bare_strip=(12 200)
-about_menu=(137 -10) # "O programe" on the menu bar above the client area, after "Zobrazenie"
+about_menu=(178 -10) # "O programe" on the menu bar above the client area, after "Zobrazenie"
 
 windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
-# The error boxes carry the program's title, as the window does.
-boxes_open() { [ "$(windows_named '^Telvor2000$')" -eq $(($1 + 1)) ]; }
+# The error boxes carry the program's title, as the window does while no point is changed.
+boxes_open() {
+    [ "$(xdotool search --onlyvisible --name '^Telvor2000$' 2>/dev/null | grep -cvx "$window")" \
+        -eq "$1" ]
+}
 has_focus() { [ "$(xdotool getwindowfocus)" = "$window" ]; }
 marker_near() { "$probe" near $((ax + $1)) $((ay + $2)) 2 808000; }
 

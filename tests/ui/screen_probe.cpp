@@ -5,6 +5,8 @@
 //   screen_probe count X Y W H RRGGBB    prints how many pixels of the box have that colour
 //   screen_probe same X Y FILE           succeeds if the drawing area at (X, Y) shows the picture
 //                                        in FILE pixel for pixel; else prints how many differ
+//   screen_probe same X Y FILE BX BY BW BH   the same, leaving out the box at (BX, BY) of
+//                                        BW x BH screen pixels (where a cursor is drawn over it)
 //   screen_probe save FILE               writes the screen to FILE
 #include <QGuiApplication>
 #include <QImage>
@@ -61,12 +63,13 @@ int countColor(const QImage& image, QRect box, QRgb color) {
     return count;
 }
 
-int countDifferences(const QImage& screen, QPoint at, const QImage& picture) {
+int countDifferences(const QImage& screen, QPoint at, const QImage& picture, QRect leftOut) {
     int count = 0;
     for (int y = 0; y < kAreaHeight; ++y) {
         for (int x = 0; x < kAreaWidth; ++x) {
-            const bool same = picture.rect().contains(x, y) &&
-                              isColor(screen, at.x() + x, at.y() + y, picture.pixel(x, y));
+            const bool same = leftOut.contains(at.x() + x, at.y() + y) ||
+                              (picture.rect().contains(x, y) &&
+                               isColor(screen, at.x() + x, at.y() + y, picture.pixel(x, y)));
             count += same ? 0 : 1;
         }
     }
@@ -101,13 +104,17 @@ int main(int argc, char** argv) {
         std::printf("%d\n", countColor(screen, box, parseColor(args[5])));
         return 0;
     }
-    if (args.size() == 4 && args[0] == QLatin1String("same")) {
+    if ((args.size() == 4 || args.size() == 8) && args[0] == QLatin1String("same")) {
         const QImage picture(args[3]);
         if (picture.isNull()) {
             std::fprintf(stderr, "cannot read %s\n", qPrintable(args[3]));
             return 2;
         }
-        const int differing = countDifferences(screen, {args[1].toInt(), args[2].toInt()}, picture);
+        const QRect leftOut = args.size() == 8 ? QRect(args[4].toInt(), args[5].toInt(),
+                                                       args[6].toInt(), args[7].toInt())
+                                               : QRect();
+        const int differing =
+            countDifferences(screen, {args[1].toInt(), args[2].toInt()}, picture, leftOut);
         if (differing > 0) {
             std::printf("%d pixels differ\n", differing);
             return 1;
@@ -119,6 +126,6 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr,
                  "usage: screen_probe area | near X Y R RRGGBB | count X Y W H RRGGBB"
-                 " | same X Y FILE | save FILE\n");
+                 " | same X Y FILE [BX BY BW BH] | save FILE\n");
     return 2;
 }

@@ -2,7 +2,8 @@
 # The teaching views in the built program on a virtual X display without a window manager, used
 # with real X events: the tool window opens from the menu "Zobrazenie" beside the main window, a
 # compare box adds its curve, a parameter slider moved by the keys writes its field, a dragged
-# slider redraws before the button is released, and closing the tool window brings back the
+# slider redraws before the button is released, "Prehrat" plays t to the end of the curve (and
+# with "Opakovat" on and on, until stopped), and closing the tool window brings back the
 # picture of the design. Every picture is compared pixel for pixel with telvor-render's.
 # Usage: views_end_to_end.sh TELVOR SCREEN_PROBE TELVOR_RENDER
 set -u
@@ -29,8 +30,8 @@ done
 click_client 740 212 # B-spline
 shows --curve b-spline "${points[@]}" || fail "the B-spline differs from telvor-render's"
 
-# "Zobrazenie" on the menu bar, then its one entry.
-click_client 76 -10
+# "Zobrazenie" on the menu bar, then its first entry.
+click_client 117 -10
 sleep 0.5
 press Down Return
 eventually views_open || fail "the menu Zobrazenie opened no tool window Ucebne pohlady"
@@ -42,10 +43,13 @@ shows --curve b-spline "${points[@]}" || fail "opening the tool window changed t
 # The controls' centres in the tool window, at the program's fonts.
 click_tool() { click_at $((tool_X + $1)) $((tool_Y + $2)); }
 bezier_box=(32 77)
-construction_box=(30 198)
-t_handle=(40 220)
-degree_slider=(96 351)
-close_button=(228 416)
+construction_box=(30 203)
+t_handle=(42 225)
+play_button=(80 271)
+loop_box=(150 271)
+speed_box=(150 299)
+degree_slider=(96 410)
+close_button=(228 475)
 
 click_tool "${bezier_box[@]}"
 shows --compare bezier --curve b-spline "${points[@]}" ||
@@ -71,9 +75,37 @@ press Home
 shows --compare bezier --curve b-spline --e3 5 --construction 0 "${points[@]}" ||
     fail "Home on the slider of t did not go back to t = 0"
 
+# Playing the Bezier curve, one piece, at 100 steps a second: from t = 0 to its end in a second.
+click_client 740 84
+shows --compare bezier --curve bezier --e3 5 --construction 0 "${points[@]}" ||
+    fail "the Bezier curve's construction at t = 0 differs from telvor-render's"
+cp "$work/expected.bmp" "$work/t0.bmp"
+click_tool "${speed_box[@]}"
+press ctrl+a
+timeout 10 xdotool type 100
+click_tool "${play_button[@]}"
+eventually differs_from "$work/t0.bmp" || fail "Prehrat did not move t"
+shows --compare bezier --curve bezier --e3 5 --construction 1 "${points[@]}" ||
+    fail "playing did not end at the end of the curve"
+cp "$work/expected.bmp" "$work/t1.bmp"
+sleep 0.5
+"$probe" same "$ax" "$ay" "$work/t1.bmp" >/dev/null || fail "the play went on after the end"
+
+# With Opakovat the play starts again after the end (one lap takes a second), until stopped.
+click_tool "${loop_box[@]}"
+click_tool "${play_button[@]}"
+sleep 2
+eventually differs_from "$work/t1.bmp" || fail "with Opakovat the play stopped at the end"
+click_tool "${play_button[@]}"
+sleep 0.3
+"$probe" save "$work/stopped1.png"
+sleep 0.5
+"$probe" save "$work/stopped2.png"
+cmp -s "$work/stopped1.png" "$work/stopped2.png" || fail "the second press did not stop the play"
+
 click_tool "${close_button[@]}"
 eventually views_closed || fail "Zavriet did not close the tool window"
-shows --curve b-spline --e3 5 "${points[@]}" ||
+shows --curve bezier --e3 5 "${points[@]}" ||
     fail "closing the tool window did not restore the picture of the design"
 echo "tool window opened from the menu, compared curve, slider by the keys and by a drag," \
-    "closing restores the picture: all equal to telvor-render's"
+    "played to the end and in a loop, closing restores the picture: all equal to telvor-render's"

@@ -6,16 +6,21 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QtTest>
 
 #include "constructions/catalog.h"
+#include "figures/animation.h"
+#include "gif_reading.h"
 #include "raster/raster_canvas.h"
 #include "render/refres.h"
 #include "render/teaching/view_colours.h"
 #include "state/fpu.h"
+#include "ui/animation_player.h"
 #include "ui/teaching_views_window.h"
 #include "window_harness.h"
 
@@ -69,6 +74,31 @@ void dragSlider(QSlider* slider, int dx, const std::function<void()>& during) {
     QTest::mouseRelease(slider, Qt::LeftButton, {}, handle + QPoint(dx, 0));
 }
 
+// The values the slider of t takes from now on, one by one.
+class TValues : public QObject {
+  public:
+    explicit TValues(QSlider* t) {
+        connect(t, &QSlider::valueChanged, this, [this](int value) { values.push_back(value); });
+    }
+    std::vector<int> values;
+};
+
+std::vector<int> range(int from, int to) {
+    std::vector<int> values;
+    for (int value = from; value <= to; ++value) {
+        values.push_back(value);
+    }
+    return values;
+}
+
+// Plays at the fastest speed and waits for the play to end.
+void playToTheEnd(WindowHarness& h) {
+    h.control<QSpinBox>("Rychlost")->setValue(100);
+    h.press("Prehrat");
+    QCOMPARE(h.control<QPushButton>("Prehrat")->text(), QString("Zastavit"));
+    QTRY_COMPARE_WITH_TIMEOUT(h.control<QPushButton>("Prehrat")->text(), QString("Prehrat"), 10000);
+}
+
 }  // namespace
 
 class ViewsWindowTest : public QObject {
@@ -83,7 +113,7 @@ class ViewsWindowTest : public QObject {
         QVERIFY(views->isVisible());
         QVERIFY(!views->isModal());
         QCOMPARE(views->windowTitle(), QString("Ucebne pohlady"));
-        QCOMPARE(h.w().findChild<QMenu*>("Zobrazenie1")->title(), QString("Zobrazenie"));
+        QCOMPARE(h.w().findChild<QMenu*>("Zobrazenie1")->title(), QString("&Zobrazenie"));
         h.clickAll(kPoints);
         QCOMPARE(h.state().LastIndex, 5);
         h.press("Bezier");
@@ -253,6 +283,281 @@ class ViewsWindowTest : public QObject {
         QCOMPARE(h.boxes.size(), std::size_t{1});
         QCOMPARE(h.boxes[0].text, QString("Invalid variant type conversion."));
         QVERIFY(h.isWhite());
+    }
+
+    // "Prehrat" turns the construction on and moves t by every hundredth to the end of the
+    // curve, redrawing at each; then it stops, and the button is "Prehrat" again.
+    void playingMovesTToTheEndOfTheCurve() {
+        WindowHarness h;
+        h.clickAll(kPoints);
+        h.press("Bezier");
+        openViews(h);
+        auto* t = h.control<QSlider>("t");
+        TValues played(t);
+        std::vector<QImage> pictures;
+        connect(t, &QSlider::valueChanged, this, [&] { pictures.push_back(h.w().picture()); });
+
+        playToTheEnd(h);
+        QVERIFY(h.control<QCheckBox>("Konstrukcia")->isChecked());
+        QCOMPARE(played.values, range(1, 100));
+        QCOMPARE(h.state().Views.hundredths, 100);
+        telvor::ViewSettings views = h.state().Views;
+        QCOMPARE(h.w().picture(), redrawn(h.state(), views));
+        // Each step was drawn before the next one: here the 37th, at t = 0.37.
+        views.hundredths = 37;
+        QCOMPARE(pictures[36], redrawn(h.state(), views));
+
+        // At the end, a new play starts from the start.
+        played.values.clear();
+        playToTheEnd(h);
+        QCOMPARE(played.values, range(0, 100));
+    }
+
+    // The second press stops where t is; the next goes on from there.
+    void aSecondPressStops() {
+        WindowHarness h;
+        h.clickAll(kPoints);
+        h.press("bspline");
+        openViews(h);
+        auto* t = h.control<QSlider>("t");
+        h.press("Prehrat");
+        QTRY_VERIFY(t->value() >= 3);
+        h.press("Prehrat");
+        QCOMPARE(h.control<QPushButton>("Prehrat")->text(), QString("Prehrat"));
+        const int stopped = t->value();
+        QTest::qWait(200);
+        QCOMPARE(t->value(), stopped);
+        QCOMPARE(h.state().Views.hundredths, stopped);
+
+        TValues played(t);
+        h.press("Prehrat");
+        QTRY_VERIFY(!played.values.empty());
+        h.press("Prehrat");
+        QCOMPARE(played.values.front(), stopped + 1);
+    }
+
+    // A step moves t by a hundredth; at the end the player stops, or with the loop starts again.
+    void stepsOfThePlayer_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<bool>("looping");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("playing");
+        QTest::newRow("a step") << 40 << false << 41 << true;
+        QTest::newRow("onto the end") << 99 << false << 100 << false;
+        QTest::newRow("onto the end, looping") << 99 << true << 100 << true;
+        QTest::newRow("from the end, looping") << 100 << true << 0 << true;
+        QTest::newRow("from the end") << 100 << false << 100 << false;
+    }
+    void stepsOfThePlayer() {
+        QFETCH(int, from);
+        QFETCH(bool, looping);
+        QFETCH(int, to);
+        QFETCH(bool, playing);
+        QSlider slider;
+        slider.setRange(0, 100);
+        slider.setValue(from);
+        telvor::AnimationPlayer player(&slider, nullptr);
+        player.setLooping(looping);
+        player.setStepsPerSecond(1);
+        player.play();
+        QCOMPARE(slider.value(), from == 100 ? 0 : from);  // a play from the end starts again
+        slider.setValue(from);
+        player.step();
+        QCOMPARE(slider.value(), to);
+        QCOMPARE(player.isPlaying(), playing);
+    }
+
+    // The speed is the number of steps a second.
+    void theSpeedIsStepsASecond() {
+        QSlider slider;
+        slider.setRange(0, 100);
+        telvor::AnimationPlayer player(&slider, nullptr);
+        player.setStepsPerSecond(2);
+        player.play();
+        QTest::qWait(700);
+        QVERIFY2(slider.value() >= 1 && slider.value() <= 2,
+                 qPrintable(QString::number(slider.value())));
+        player.setStepsPerSecond(100);
+        QTRY_VERIFY_WITH_TIMEOUT(slider.value() >= 60, 2000);
+    }
+
+    // With the loop, the play goes through the end to the start and on, until stopped; the box
+    // Konstrukcia cleared, or the window closed, stops it as well.
+    void loopingPlaysUntilStopped_data() {
+        QTest::addColumn<QString>("stop");
+        QTest::newRow("Zastavit") << "button";
+        QTest::newRow("Konstrukcia cleared") << "box";
+        QTest::newRow("the window closed") << "close";
+    }
+    void loopingPlaysUntilStopped() {
+        QFETCH(QString, stop);
+        WindowHarness h;
+        h.clickAll(kPoints);
+        h.press("Bezier");
+        auto* views = openViews(h);
+        auto* t = h.control<QSlider>("t");
+        h.control<QCheckBox>("Opakovat")->click();
+        h.control<QSpinBox>("Rychlost")->setValue(100);
+        TValues played(t);
+        h.press("Prehrat");
+        QTRY_VERIFY_WITH_TIMEOUT(played.values.size() > 110, 10000);
+        QCOMPARE(std::vector<int>(played.values.begin(), played.values.begin() + 102), [] {
+            std::vector<int> loop = range(1, 100);
+            loop.insert(loop.end(), {0, 1});
+            return loop;
+        }());
+        if (stop == "button") {
+            h.press("Prehrat");
+        } else if (stop == "box") {
+            h.control<QCheckBox>("Konstrukcia")->click();
+        } else {
+            views->close();
+        }
+        QCOMPARE(h.control<QPushButton>("Prehrat")->text(), QString("Prehrat"));
+        const std::size_t steps = played.values.size();
+        QTest::qWait(100);
+        QCOMPARE(played.values.size(), steps);
+    }
+
+    // Every step redraws as a move of the slider does: a redraw that fails shows one box.
+    void aFailingRedrawWhilePlayingShowsOneBox() {
+        WindowHarness h;
+        h.clickAll(kPoints);
+        h.press("kardinal");
+        openViews(h);
+        h.control<QLineEdit>("E1")->setText("abc");
+        playToTheEnd(h);
+        QCOMPARE(h.boxes.size(), std::size_t{1});
+        QCOMPARE(h.boxes[0].text, QString("Invalid variant type conversion."));
+    }
+
+    // Reset keeps the views and t; the next curve holds t to its pieces.
+    void resetKeepsTheViewsAndT() {
+        WindowHarness h;
+        h.clickAll(kPoints);
+        h.press("bspline");  // 7 pieces
+        openViews(h);
+        h.control<QCheckBox>("Konstrukcia")->click();
+        h.control<QCheckBox>("Porovnajbezier")->click();
+        auto* t = h.control<QSlider>("t");
+        t->setValue(537);
+        h.press("LomCiara");
+        h.press("Res");
+        QCOMPARE(t->value(), 537);
+        QCOMPARE(h.state().Views.hundredths, 537);
+        QVERIFY(h.control<QCheckBox>("Konstrukcia")->isChecked());
+        QVERIFY(h.control<QCheckBox>("Porovnajbezier")->isChecked());
+
+        h.clickAll(std::vector<QPoint>(kPoints.begin(), kPoints.begin() + 4));
+        QCOMPARE(t->value(), 537);
+        h.press("bspline");  // 4 points: 5 pieces
+        QCOMPARE(t->maximum(), 500);
+        QCOMPARE(t->value(), 500);
+        QCOMPARE(h.w().picture(), redrawn(h.state(), h.state().Views));
+    }
+
+    // A step records t with the points: undo and redo bring it back with them, held to the
+    // curve's pieces.
+    void undoAndRedoRestoreT() {
+        WindowHarness h;
+        h.clickAll(kPoints);
+        h.press("bspline");  // 7 pieces
+        openViews(h);
+        h.control<QCheckBox>("Konstrukcia")->click();
+        auto* t = h.control<QSlider>("t");
+        t->setValue(537);
+        h.press("Res");
+        t->setValue(120);
+        QTest::keyClick(&h.w(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(h.state().LastIndex, 5);
+        QCOMPARE(t->value(), 537);
+        QCOMPARE(h.state().Views.hundredths, 537);
+        QCOMPARE(h.w().picture(), redrawn(h.state(), h.state().Views));
+        t->setValue(20);
+        QTest::keyClick(&h.w(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(h.state().LastIndex, -1);
+        QCOMPARE(t->value(), 537);
+
+        // A point placed at t = 2.5, then t moved: undo and redo put t back to 2.5.
+        QTest::keyClick(&h.w(), Qt::Key_Z, Qt::ControlModifier);
+        t->setValue(250);
+        h.click({320, 420});
+        t->setValue(640);
+        QTest::keyClick(&h.w(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(h.state().LastIndex, 5);
+        QCOMPARE(t->value(), 250);
+        t->setValue(10);
+        QTest::keyClick(&h.w(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(h.state().LastIndex, 6);
+        QCOMPARE(t->value(), 250);
+        QCOMPARE(h.w().picture(), redrawn(h.state(), h.state().Views));
+    }
+
+    // The main window's keys work while the tool window is the active one.
+    void theMainWindowsKeysWorkInTheToolWindow_data() {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<int>("lastIndex");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("Ctrl+Z") << QKeySequence("Ctrl+Z") << 1 << "";
+        QTest::newRow("Ctrl+Y") << QKeySequence("Ctrl+Y") << 3 << "";
+        QTest::newRow("Ctrl+Shift+Z") << QKeySequence("Ctrl+Shift+Z") << 3 << "";
+        QTest::newRow("Ctrl+S") << QKeySequence("Ctrl+S") << 2 << "Uloz body";
+        QTest::newRow("Ctrl+O") << QKeySequence("Ctrl+O") << 2 << "Otvor body";
+    }
+    void theMainWindowsKeysWorkInTheToolWindow() {
+        QFETCH(QKeySequence, keys);
+        QFETCH(int, lastIndex);
+        QFETCH(QString, dialog);
+        WindowHarness h;
+        h.clickAll({{100, 300}, {300, 100}, {500, 350}, {600, 200}});
+        QTest::keyClick(&h.w(), Qt::Key_Z, Qt::ControlModifier);  // something to redo
+        QStringList opened;
+        h.answerSave = [&](QFileDialog& d) {
+            opened << d.windowTitle();
+            return QDialog::Rejected;
+        };
+        auto* views = openViews(h);
+        // (A dialog counts as active while its main window is; the keys go to the focus window.)
+        views->activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), views->windowHandle());
+        h.control<QSlider>("t")->setFocus();
+        QTest::keySequence(views, keys);
+        QCOMPARE(h.state().LastIndex, lastIndex);
+        QCOMPARE(opened, dialog.isEmpty() ? QStringList() : QStringList{dialog});
+    }
+
+    // "Exportuj animaciu..." writes the GIF of the last redraw's construction along t, with the
+    // number of frames chosen in its dialog.
+    void exportsTheAnimation() {
+        QTemporaryDir dir;
+        WindowHarness h;
+        h.clickAll(kPoints);
+        h.press("bspline");  // 7 pieces
+        openViews(h);
+        h.control<QCheckBox>("Porovnajlagrange")->click();
+        int offered = 0;
+        h.answerSave = [&](QFileDialog& dialog) {
+            auto* frames = dialog.findChild<QSpinBox*>("PocetSnimok");
+            offered = frames->value();
+            frames->setValue(8);
+            dialog.selectFile(dir.filePath("casteljau"));
+            return QDialog::Accepted;
+        };
+        h.w().findChild<QAction*>("ExportAnimation1")->trigger();
+        QCOMPARE(offered, 60);
+        QVERIFY(h.boxes.empty());
+        QFile file(dir.filePath("casteljau.gif"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto gif = telvor::testing::ReadGif(file.readAll());
+        QCOMPARE(gif.error, QString());
+        QCOMPARE(gif.frames.size(), std::size_t{8});
+        for (int k = 0; k < 8; ++k) {
+            telvor::ViewSettings views = h.state().Views;
+            views.construction = true;
+            views.hundredths = k * 100;  // 7 pieces over 7 steps
+            QCOMPARE(gif.frames[static_cast<std::size_t>(k)],
+                     redrawn(h.state(), views).convertToFormat(QImage::Format_RGB32));
+        }
     }
 };
 

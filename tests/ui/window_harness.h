@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
@@ -155,6 +156,14 @@ class WindowHarness {
     }
     // Runs a box for real when set, for the tests of what happens around a modal loop.
     std::function<int(QDialog&)> runForReal;
+    // The questions about unsaved work, kept apart from the message boxes. The default answer
+    // lets the work go (Discard, No), so that a test that opens a file over changed points
+    // goes on as it would without the question.
+    std::vector<ShownBox> questions;
+    std::function<int(QMessageBox&)> answerQuestion = [](QMessageBox& box) {
+        return box.standardButtons().testFlag(QMessageBox::Discard) ? QMessageBox::Discard
+                                                                    : QMessageBox::No;
+    };
 
   private:
     void create() {
@@ -164,6 +173,12 @@ class WindowHarness {
     int run(QDialog& dialog) {
         if (runForReal) {
             return runForReal(dialog);
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog);
+            box && box->icon() == QMessageBox::Question) {
+            questions.push_back(
+                {box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+            return answerQuestion(*box);
         }
         if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
             boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
@@ -179,5 +194,19 @@ class WindowHarness {
 };
 
 inline const std::vector<QPoint> kThreePoints{{100, 300}, {300, 100}, {500, 350}};
+
+// The curve buttons' names, in the order of CurveType 1..8.
+inline const char* const kCurveButtons[] = {"Lagrange", "Newton", "Bezier",  "Splajn",
+                                            "kardinal", "Beta",   "bspline", "ciastBK"};
+
+inline QStringList downCurveButtons(const WindowHarness& h) {
+    QStringList down;
+    for (const char* name : kCurveButtons) {
+        if (h.control<QAbstractButton>(name)->isChecked()) {
+            down << QString::fromLatin1(name);
+        }
+    }
+    return down;
+}
 
 }  // namespace telvor::test

@@ -25,20 +25,7 @@ using namespace telvor::test;
 
 namespace {
 
-const char* const kCurveButtons[] = {"Lagrange", "Newton", "Bezier",  "Splajn",
-                                     "kardinal", "Beta",   "bspline", "ciastBK"};
-
 const QPoint kPreviewAt{400, 400};
-
-QStringList downCurveButtons(const WindowHarness& h) {
-    QStringList down;
-    for (const char* name : kCurveButtons) {
-        if (h.control<QAbstractButton>(name)->isChecked()) {
-            down << QString::fromLatin1(name);
-        }
-    }
-    return down;
-}
 
 // A real modal loop, closed as soon as it runs.
 int closeAtOnce(QDialog& dialog) {
@@ -155,9 +142,9 @@ class WindowTest : public QObject {
         for (const QAction* entry : bar) {
             titles << entry->text();
         }
-        // The design's two in order, the teaching views' menu between them.
-        QCOMPARE(titles, (QStringList{"Subor", "Zobrazenie", "O programe"}));
-        const QStringList designed{"Reset (hidden)", "Uloz obrazok", "Exit"};
+        // The design's two in order, the curves' and the teaching views' menus between them.
+        QCOMPARE(titles, (QStringList{"&Subor", "&Krivka", "&Zobrazenie", "&O programe"}));
+        const QStringList designed{"&Reset (hidden)", "Uloz o&brazok", "E&xit"};
         QStringList entries;
         QStringList added;
         for (const QAction* entry : bar[0]->menu()->actions()) {
@@ -169,8 +156,9 @@ class WindowTest : public QObject {
             }
         }
         QCOMPARE(entries, designed);
-        QCOMPARE(added, (QStringList{"Otvor body... Ctrl+O", "Uloz body... Ctrl+S", "Spat Ctrl+Z",
-                                     "Znova Ctrl+Shift+Z", "Exportuj obrazok... "}));
+        QCOMPARE(added, (QStringList{"&Otvor body... Ctrl+O", "&Uloz body... Ctrl+S",
+                                     "&Spat Ctrl+Z", "&Znova Ctrl+Shift+Z", "&Exportuj obrazok... ",
+                                     "Exportuj &animaciu... "}));
     }
 
     void resetClearsPointsButtonsBoxesAndFields_data() {

@@ -69,6 +69,19 @@ TEST(VectorFigure, DrawsEachColumnAsOnePolylineThroughItsSamples) {
     expectSamples(curve[1].vertices, *s, 1, kSampleRows);
 }
 
+// One unit a pixel, and the size in pixels: a size in millimetres would make readers round the
+// picture to another number of pixels.
+TEST(VectorFigure, GivesItsSizeInPixels) {
+    auto s = MakeState({{100, 200}, {300, 100}, {500, 300}}, kBezier);
+    VectorFigure figure(FigureFormat::Svg);
+    Refres(*s, figure.canvas());
+    const SvgFigure svg = ReadSvg(figure.finish());
+    ASSERT_EQ(svg.error, "");
+    EXPECT_EQ(svg.width, "649");
+    EXPECT_EQ(svg.height, "441");
+    EXPECT_EQ(svg.viewBox, "0 0 649 441");
+}
+
 // The picture of a failed drawing keeps what was drawn before the sample that failed.
 TEST(VectorFigure, OfAFailedDrawingHoldsWhatWasDrawn) {
     auto s = twoColumns();

@@ -85,6 +85,40 @@ TEST(RenderViews, ComparedCurvesAreTheCurvesAloneRecoloured) {
     EXPECT_GT(bezierPixels, 300);
 }
 
+// "all" is every curve but the current one, whichever that is once the whole command line and
+// the point set are read.
+TEST(RenderViews, CompareAllIsEveryOtherCurve) {
+    const QString everyCurve =
+        "lagrange,newton,bezier,c2-spline,cardinal,beta,b-spline,piecewise-bezier";
+    QTemporaryDir dir;
+    const QString pointSet = dir.filePath("cardinal.tvr");
+    ASSERT_EQ(RunRenderer(QStringList{"--curve", "cardinal", "--write-points", pointSet} + kPoints)
+                  .exitCode,
+              0);
+    const struct {
+        QStringList all;
+        QStringList named;
+    } cases[] = {
+        {{"--compare", "all"}, {"--compare", everyCurve}},
+        {{"--compare", "all", "--curve", "bezier"},
+         {"--curve", "bezier", "--compare",
+          "lagrange,newton,c2-spline,cardinal,beta,b-spline,piecewise-bezier"}},
+        {{"--curve", "newton", "--compare", "bezier,all"},
+         {"--curve", "newton", "--compare",
+          "lagrange,bezier,c2-spline,cardinal,beta,b-spline,piecewise-bezier"}},
+        {{"--points", pointSet, "--compare", "all"},
+         {"--points", pointSet, "--compare",
+          "lagrange,newton,bezier,c2-spline,beta,b-spline,piecewise-bezier"}},
+    };
+    for (const auto& c : cases) {
+        Pictures pictures;
+        const QImage all = pictures.draw("all", c.all);
+        EXPECT_EQ(all, pictures.draw("named", c.named)) << c.all.join(' ').toStdString();
+        EXPECT_NE(all, pictures.draw("plain", c.named.mid(0, c.named.size() - 2)))
+            << c.all.join(' ').toStdString();
+    }
+}
+
 // The row of the sample table as telvor-render prints it: "k t X Y" in C's %La.
 std::pair<long double, long double> sample(const std::string& table, int column, int row) {
     std::istringstream lines(table);

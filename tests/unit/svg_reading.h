@@ -9,10 +9,12 @@
 
 namespace telvor::testing {
 
-// What a test reads of an SVG figure: whether it is well-formed XML, its view box, and its
-// polylines and circles with the stroke of the group around them.
+// What a test reads of an SVG figure: whether it is well-formed XML, its size and view box, and
+// its polylines and circles with the stroke of the group around them.
 struct SvgFigure {
     QString error;  // empty when the document is well-formed
+    QString width;
+    QString height;
     QString viewBox;
     struct Polyline {
         QString stroke;
@@ -58,6 +60,8 @@ inline SvgFigure ReadSvg(const QByteArray& document) {
         const QXmlStreamAttributes attributes = xml.attributes();
         const QString stroke = strokes.empty() ? QString() : strokes.back();
         if (xml.name() == QLatin1String("svg")) {
+            figure.width = attributes.value("width").toString();
+            figure.height = attributes.value("height").toString();
             figure.viewBox = attributes.value("viewBox").toString();
         } else if (xml.name() == QLatin1String("g")) {
             strokes.push_back(attributes.value("stroke").toString());

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <optional>
+#include <string>
+
+#include "files/file_name.h"
+#include "state/editor_state.h"
+#include "state/sample_table.h"
+
+namespace telvor {
+
+inline constexpr int kDefaultAnimationFrames = 60;
+// One frame for every hundredth of t of the longest curve; more could only repeat frames.
+inline constexpr int kMostAnimationFrames = 100 * kSampleColumns + 1;
+
+// How long a frame shows, in hundredths of a second: twenty frames a second, and the finished
+// construction a second before it starts again.
+inline constexpr int kFrameDelay = 5;
+inline constexpr int kLastFrameDelay = 100;
+
+// t of frame k of `frames` (at least 2) along a curve of `pieces` pieces, in hundredths:
+// k * pieces / (frames - 1) rounded to the nearest hundredth, a half up. The first frame is at
+// the start of the curve, the last at its end.
+int AnimationHundredths(int k, int pieces, int frames);
+
+// The construction of `s` played along t as an animated GIF: frame k is the picture of the
+// redraw of `s` with the construction at t_k over the pieces of its curve (one piece when it
+// has no curve), and the other views as `s` has them. A redraw that fails leaves its frame as
+// the picture of a failed redraw; the first such failure's message comes with the file.
+struct Animation {
+    QByteArray gif;
+    std::optional<std::string> failure;
+};
+Animation MakeAnimation(const EditorState& s, int frames);
+
+// Makes the animation of `s`, as the window's last redraw left it, and writes it through
+// WriteFileSafely. A frame that fails shows what the redraw drew, as the picture did.
+void ExportAnimation(const EditorState& s, int frames, const FileName& name);
+
+}  // namespace telvor

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+#include <vector>
+
+#include "state/point.h"
+
+class QLabel;
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace telvor {
+
+// The tool window "Body": the control points as a table (the number of each point's marker, x,
+// y), in which the user types exact coordinates. It only says what was typed; the main window
+// keeps the points, makes the step and redraws, and hands the table every change.
+class PointsWindow : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit PointsWindow(QWidget* parent);
+
+    // One row per point. Only the cells whose text differs are written.
+    void showPoints(const std::vector<TPoint>& points);
+
+  signals:
+    // A coordinate typed and accepted: point `index` is to go to (x, y).
+    void pointTyped(int index, int x, int y);
+
+  private:
+    void takeTyped(QTableWidgetItem* cell);
+    void showCell(int row, int column, const QString& text);
+    void refuse(const QString& typed);
+
+    QTableWidget* table_ = nullptr;
+    QLabel* message_ = nullptr;
+    std::vector<TPoint> shown_;
+    bool showing_ = false;  // the table is being written, not typed into
+};
+
+}  // namespace telvor

@@ -1,0 +1,102 @@
+// The window by keyboard: the menu "Krivka" with a key for each curve, the menu bar's keys, and
+// the keys of the drawing area, which act through the handlers of the mouse.
+#include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
+#include <QButtonGroup>
+#include <QMenuBar>
+#include <QShortcut>
+
+#include "constructions/catalog.h"
+#include "state/point_editing.h"
+#include "ui/image_view.h"
+#include "ui/menu_bar_style.h"
+#include "ui/telvor.h"
+
+namespace telvor {
+namespace {
+
+// The caption with the mnemonic on its first letter or digit that no earlier entry took.
+QString withMnemonic(const QString& caption, QString& taken) {
+    for (int i = 0; i < caption.size(); ++i) {
+        const QChar letter = caption[i].toLower();
+        if (letter.isLetterOrNumber() && !taken.contains(letter)) {
+            taken += letter;
+            return caption.left(i) + QLatin1Char('&') + caption.mid(i);
+        }
+    }
+    return caption;
+}
+
+}  // namespace
+
+// Between "Subor" and "Zobrazenie": the curves in the order of their buttons. An entry clicks
+// its button, so that it does all that the click does; the entries show the button that is
+// down, whichever way it went down or up.
+void TTelvor::createCurveMenu() {
+    auto* curves = new QMenu(tr("&Krivka"), menuBar());
+    curves->setObjectName(QStringLiteral("Krivka1"));
+    curves->setFont(menuBar()->font());
+    auto* entries = new QActionGroup(curves);
+    QString taken;
+    int key = Qt::Key_1;
+    for (const CurveKind& kind : Curves()) {
+        QAbstractButton* button = curveGroup_->button(kind.number);
+        QAction* entry = curves->addAction(withMnemonic(QString::fromLatin1(kind.caption), taken));
+        entry->setObjectName(button->objectName() + QLatin1Char('1'));
+        entry->setCheckable(true);
+        entry->setActionGroup(entries);
+        entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(key++)));
+        connect(entry, &QAction::triggered, button, &QAbstractButton::click);
+        connect(button, &QAbstractButton::toggled, entry, &QAction::setChecked);
+    }
+    menuBar()->insertMenu(About1, curves);
+}
+
+// F10 opens the first menu with its first entry lit, as Alt and the arrows would; the bar then
+// shows which entry the keyboard is on.
+void TTelvor::createMenuKeys() {
+    new MenuBarFocusStyle(menuBar());
+    auto* firstMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(firstMenu, &QShortcut::activated, this, [this] {
+        QAction* title = menuBar()->actions().value(0);
+        if (title == nullptr || title->menu() == nullptr) {
+            return;
+        }
+        menuBar()->setActiveAction(title);
+        for (QAction* entry : title->menu()->actions()) {
+            if (entry->isVisible() && entry->isEnabled() && !entry->isSeparator()) {
+                title->menu()->setActiveAction(entry);
+                break;
+            }
+        }
+    });
+}
+
+void TTelvor::connectKeyboard() {
+    connect(Image, &ImageView::cancelled, this,
+            [this] { runHandler(Trigger::User, [this] { putBackDrag(); }); });
+    connect(Image, &ImageView::deleteRequested, this, [this](QPoint at) {
+        runHandler(Trigger::User, [&] { deleteNearestAt(TPoint{at.x(), at.y()}); });
+    });
+}
+
+// As leaving the area does, but the drag ends: no step, unless clicks made during the drag
+// changed the points.
+void TTelvor::putBackDrag() {
+    if (!IsDragging(state_)) {
+        return;
+    }
+    editPoints([this] {
+        ReturnDragged(state_);
+        PutDown(state_);
+        setCursor(Qt::CrossCursor);
+    });
+}
+
+// As a left click with "Vymazanie" checked.
+void TTelvor::deleteNearestAt(TPoint at) {
+    editPoints([&] { DeleteNearest(state_, at); });
+}
+
+}  // namespace telvor

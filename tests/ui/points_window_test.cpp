@@ -1,0 +1,234 @@
+// The tool window "Body": it opens from the menu beside the main window, which stays in use;
+// it lists the points and follows every change; a coordinate typed there is one step of the
+// history and redraws; what is no coordinate is refused with a word.
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "constructions/catalog.h"
+#include "files/point_set.h"
+#include "state/fpu.h"
+#include "ui/points_window.h"
+#include "window_harness.h"
+
+using telvor::TPoint;
+using namespace telvor::test;
+
+namespace {
+
+telvor::PointsWindow* openBody(WindowHarness& h) {
+    h.w().findChild<QAction*>("Body1")->trigger();
+    auto* body = h.w().findChild<telvor::PointsWindow*>("Body");
+    if (body != nullptr && !QTest::qWaitForWindowActive(body)) {
+        return nullptr;
+    }
+    return body;
+}
+
+QTableWidget* tableOf(WindowHarness& h) {
+    return h.w().findChild<QTableWidget*>("BodyTable");
+}
+
+// The table as the user reads it: "number: x, y" a row.
+QStringList rows(WindowHarness& h) {
+    QTableWidget* table = tableOf(h);
+    QStringList shown;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        shown << QString("%1: %2, %3")
+                     .arg(table->item(row, 0)->text(), table->item(row, 1)->text(),
+                          table->item(row, 2)->text());
+    }
+    return shown;
+}
+
+QStringList rowsOf(const std::vector<TPoint>& points) {
+    QStringList shown;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        shown << QString("%1: %2, %3").arg(i).arg(points[i].X).arg(points[i].Y);
+    }
+    return shown;
+}
+
+// Types into a cell as the user does: the editor opens, the text goes in, Enter takes it.
+void typeInto(WindowHarness& h, int row, int column, const QString& text) {
+    QTableWidget* table = tableOf(h);
+    table->setFocus();
+    table->setCurrentCell(row, column);
+    QTest::keyClick(table, Qt::Key_F2);
+    const QPointer<QLineEdit> editor = table->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(editor.isNull());  // the text is taken before the editor goes
+}
+
+void undo(WindowHarness& h) {
+    h.w().findChild<QAction*>("Undo1")->trigger();
+}
+
+}  // namespace
+
+class PointsWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { telvor::InitFpu(); }
+
+    void opensFromTheMenuAndLeavesTheWindowInUse() {
+        WindowHarness h;
+        h.clickAll(kThreePoints);
+        auto* body = openBody(h);
+        QVERIFY(body);
+        QVERIFY(body->isVisible());
+        QVERIFY(!body->isModal());
+        QCOMPARE(body->windowTitle(), QString("Body"));
+        QCOMPARE(h.w().findChild<QAction*>("Body1")->text(), QString("&Body..."));
+        QVERIFY(!body->frameGeometry().intersects(h.w().frameGeometry()) ||
+                body->frameGeometry().left() == h.w().screen()->availableGeometry().left());
+        QCOMPARE(rows(h), (QStringList{"0: 100, 300", "1: 300, 100", "2: 500, 350"}));
+        h.click({600, 200});
+        QCOMPARE(h.state().LastIndex, 3);
+        QCOMPARE(rows(h).last(), QString("3: 600, 200"));
+    }
+
+    // Whatever changes the points, the table shows them as they are after it.
+    void theListFollowsEveryChange_data() {
+        QTest::addColumn<QString>("change");
+        for (const char* change :
+             {"click", "key", "delete", "pick up", "drag", "undo", "redo", "Reset", "open"}) {
+            QTest::newRow(change) << change;
+        }
+    }
+    void theListFollowsEveryChange() {
+        QFETCH(QString, change);
+        QTemporaryDir dir;
+        WindowHarness h;
+        h.clickAll(kThreePoints);
+        openBody(h);
+        h.w().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.w()));
+        if (change == "click") {
+            h.click({600, 200});
+        } else if (change == "key") {
+            h.image()->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(h.image(), Qt::Key_Space);
+        } else if (change == "delete") {
+            h.press("Vymazanie");
+            h.click({290, 110});
+        } else if (change == "pick up" || change == "drag") {
+            h.click({310, 120}, Qt::RightButton);
+            if (change == "drag") {
+                h.moveOverImage({420, 180});
+            }
+        } else if (change == "undo" || change == "redo") {
+            undo(h);
+            if (change == "redo") {
+                h.w().findChild<QAction*>("Redo1")->trigger();
+            }
+        } else if (change == "Reset") {
+            h.press("Res");
+        } else if (change == "open") {
+            telvor::PointSet set;
+            set.points = {{10, 20}, {-30, 40}};
+            const QString name = dir.filePath("two.tvr");
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(telvor::EncodePointSet(set));
+            file.close();
+            h.w().openFile(name);
+        }
+        QVERIFY(h.boxes.empty());
+        QCOMPARE(rows(h), rowsOf(h.points()));
+    }
+
+    // A coordinate typed in the window moves its point, redraws and is one step; off the area
+    // within the range of point files is allowed.
+    void aTypedCoordinateIsOneStep_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QPoint>("moved");
+        QTest::newRow("x of point 1") << 1 << 1 << "250" << QPoint(250, 100);
+        QTest::newRow("y of point 0") << 0 << 2 << "120" << QPoint(100, 120);
+        QTest::newRow("blanks around") << 2 << 1 << " 640 " << QPoint(640, 350);
+        QTest::newRow("off the area") << 0 << 2 << "-20" << QPoint(100, -20);
+        QTest::newRow("the largest") << 1 << 1 << "1000000" << QPoint(1000000, 100);
+        QTest::newRow("the smallest") << 1 << 2 << "-1000000" << QPoint(300, -1000000);
+    }
+    void aTypedCoordinateIsOneStep() {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QPoint, moved);
+        WindowHarness h;
+        h.clickAll(kThreePoints);
+        h.press("Lagrange");
+        const QImage before = h.w().picture();
+        openBody(h);
+        typeInto(h, row, column, typed);
+        QCOMPARE(h.state().Points[row], (TPoint{moved.x(), moved.y()}));
+        QVERIFY(h.w().picture() != before);
+        if (QRect(0, 0, 649, 441).contains(moved)) {
+            QVERIFY(h.showsStalePreview(moved));  // the marker's dot, under the curve
+        }
+        QCOMPARE(tableOf(h)->item(row, column)->text(), typed.trimmed());
+        undo(h);
+        QCOMPARE(h.points(), (std::vector<TPoint>{{100, 300}, {300, 100}, {500, 350}}));
+        QCOMPARE(h.w().picture(), before);
+        QCOMPARE(rows(h), rowsOf(h.points()));
+    }
+
+    // What is no whole number within the range is refused: the point stays, the cell shows it
+    // again, a line says why, and no step is made.
+    void whatIsNoCoordinateIsRefused_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("beyond the largest") << "1000001";
+        QTest::newRow("beyond the smallest") << "-1000001";
+        QTest::newRow("far beyond") << "99999999999";
+        QTest::newRow("a fraction") << "12.5";
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("nothing") << "";
+    }
+    void whatIsNoCoordinateIsRefused() {
+        QFETCH(QString, typed);
+        WindowHarness h;
+        h.clickAll(kThreePoints);
+        openBody(h);
+        auto* message = h.w().findChild<QLabel*>("BodyMessage");
+        QVERIFY(message->text().isEmpty());
+        typeInto(h, 1, 1, typed);
+        QCOMPARE(h.points(), (std::vector<TPoint>{{100, 300}, {300, 100}, {500, 350}}));
+        QCOMPARE(tableOf(h)->item(1, 1)->text(), QString("300"));
+        QCOMPARE(message->text(), QString("\"%1\" nie je cele cislo od -1000000 do 1000000; bod "
+                                          "ostal, kde bol.")
+                                      .arg(typed));
+        undo(h);
+        QCOMPARE(h.state().LastIndex, 1);
+
+        typeInto(h, 0, 1, "50");
+        QVERIFY(message->text().isEmpty());
+    }
+
+    // During a drag a typed coordinate belongs to the drag, as a click does.
+    void aCoordinateTypedDuringADragBelongsToIt() {
+        WindowHarness h;
+        h.clickAll(kThreePoints);
+        openBody(h);
+        h.click({310, 110}, Qt::RightButton);
+        typeInto(h, 0, 1, "150");
+        h.click({320, 120}, Qt::RightButton);
+        QCOMPARE(h.points(), (std::vector<TPoint>{{150, 300}, {320, 120}, {500, 350}}));
+        undo(h);
+        QCOMPARE(h.points(), (std::vector<TPoint>{{100, 300}, {300, 100}, {500, 350}}));
+    }
+};
+
+QTEST_MAIN(PointsWindowTest)
+#include "points_window_test.moc"

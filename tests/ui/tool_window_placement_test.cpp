@@ -1,0 +1,86 @@
+// Where the tool window goes: beside the main window where the screen leaves room, at its own
+// size or its smallest useful one, with the main window moved sideways if that makes room, and
+// otherwise beside the drawing area over the controls, never over the picture where avoidable.
+#include <QtTest>
+
+#include "ui/tool_window_placement.h"
+
+namespace {
+
+// The main window's frame as the design has it, 800 x 600, and its drawing area at (28, 70)
+// inside it (frame, caption, menu bar and the area's margin).
+QRect mainAt(int left, int top) {
+    return QRect(left, top, 800, 600);
+}
+QRect areaOf(const QRect& main) {
+    return QRect(main.topLeft() + QPoint(28, 70), QSize(649, 441));
+}
+
+const QSize kSize(290, 520);
+const QSize kCompact(214, 600);
+
+}  // namespace
+
+class ToolWindowPlacementTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void placement_data() {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<QRect>("tool");
+        QTest::addColumn<QPoint>("mainTopLeft");
+        QTest::addColumn<bool>("compact");
+        const QRect wide(0, 0, 1600, 1024);
+        QTest::newRow("1600 x 1024: right of it")
+            << wide << mainAt(400, 212) << QRect(QPoint(1200, 212), kSize) << QPoint(400, 212)
+            << false;
+        QTest::newRow("near the right edge: left of it")
+            << wide << mainAt(780, 100) << QRect(QPoint(490, 100), kSize) << QPoint(780, 100)
+            << false;
+        QTest::newRow("1280 x 1024: right of it, compact")
+            << QRect(0, 0, 1280, 1024) << mainAt(240, 212) << QRect(QPoint(1040, 212), kCompact)
+            << QPoint(240, 212) << true;
+        QTest::newRow("1280 x 1024 below a panel, the main window partly below the screen")
+            << QRect(0, 30, 1280, 994) << mainAt(240, 460) << QRect(QPoint(1040, 424), kCompact)
+            << QPoint(240, 460) << true;
+        QTest::newRow("1024 x 768: the main window moves left, compact")
+            << QRect(0, 0, 1024, 768) << mainAt(112, 84) << QRect(QPoint(810, 84), kCompact)
+            << QPoint(10, 84) << true;
+        QTest::newRow("1200 x 900: the main window moves left, own size")
+            << QRect(0, 0, 1200, 900) << mainAt(200, 150) << QRect(QPoint(910, 150), kSize)
+            << QPoint(110, 150) << false;
+        QTest::newRow("1100 x 900: the main window moves right, own size")
+            << QRect(0, 0, 1100, 900) << mainAt(160, 150) << QRect(QPoint(0, 150), kSize)
+            << QPoint(290, 150) << false;
+        QTest::newRow("a second screen to the right")
+            << QRect(1600, 0, 1024, 768) << mainAt(1712, 84) << QRect(QPoint(2410, 84), kCompact)
+            << QPoint(1610, 84) << true;
+        const QRect small(0, 0, 800, 600);
+        QTest::newRow("800 x 600: right of the drawing area, over the controls")
+            << small << mainAt(0, 0) << QRect(QPoint(586, 0), kCompact) << QPoint(0, 0) << true;
+        QTest::newRow("1000 x 700: right of the drawing area")
+            << QRect(0, 0, 1000, 700) << mainAt(100, 50) << QRect(QPoint(777, 100), kCompact)
+            << QPoint(100, 50) << true;
+    }
+    void placement() {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, main);
+        QFETCH(QRect, tool);
+        QFETCH(QPoint, mainTopLeft);
+        QFETCH(bool, compact);
+        const telvor::ToolPlacement place =
+            telvor::PlaceToolWindow(screen, main, areaOf(main), kSize, kCompact);
+        QCOMPARE(place.tool, tool);
+        QCOMPARE(place.mainTopLeft, mainTopLeft);
+        QCOMPARE(place.compact, compact);
+        // Wherever there is room, it covers nothing of the main window.
+        QVERIFY(screen.contains(place.tool));
+        if (screen.width() >= main.width() + kCompact.width()) {
+            QVERIFY(!place.tool.intersects(QRect(place.mainTopLeft, main.size())));
+        }
+    }
+};
+
+QTEST_MAIN(ToolWindowPlacementTest)
+#include "tool_window_placement_test.moc"

@@ -1,0 +1,248 @@
+// The construction played along t as an animated GIF: the t of each frame, the GIF writer's
+// exact colours read back through giflib, and telvor-render's --animate against its own
+// --construction pictures.
+#include "figures/animation.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <cmath>
+#include <memory>
+
+#include "constructions/catalog.h"
+#include "figures/gif_writer.h"
+#include "gif_reading.h"
+#include "raster/raster_canvas.h"
+#include "render/refres.h"
+#include "render_process.h"
+#include "state/errors.h"
+#include "test_support.h"
+
+namespace telvor {
+namespace {
+
+using testing::ReadGif;
+using testing::RunRenderer;
+
+TEST(AnimationHundredths, RoundsToTheNearestHundredthAHalfUp) {
+    const struct {
+        int k, pieces, frames, hundredths;
+    } cases[] = {
+        {0, 7, 60, 0},          {59, 7, 60, 700}, {30, 7, 60, 356},    // 355.93
+        {1, 1, 60, 2},                                                 // 1.69
+        {1, 1, 201, 1},         {3, 1, 201, 2},   {199, 1, 201, 100},  // 0.5, 1.5, 99.5
+        {1, 3, 7, 50},          {1, 1, 3, 50},    {1, 40, 2, 4000},
+        {7900, 79, 7901, 7900}, {1, 79, 7901, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AnimationHundredths(c.k, c.pieces, c.frames), c.hundredths)
+            << c.k << " of " << c.frames << " over " << c.pieces << " pieces";
+    }
+}
+
+// From the start of the curve to its end, never back, each within half a hundredth.
+TEST(AnimationHundredths, RunsFromTheStartToTheEndOfEveryCurve) {
+    for (int pieces = 1; pieces <= kSampleColumns; ++pieces) {
+        for (const int frames : {2, 3, 60, 61, 101, 1000, kMostAnimationFrames}) {
+            int previous = 0;
+            for (int k = 0; k < frames; ++k) {
+                const int t = AnimationHundredths(k, pieces, frames);
+                const long double exact = 100.0L * k * pieces / (frames - 1);
+                ASSERT_LE(std::fabs(t - exact), 0.5L) << k << " " << pieces << " " << frames;
+                ASSERT_GE(t, previous);
+                previous = t;
+            }
+            ASSERT_EQ(previous, 100 * pieces);
+        }
+    }
+}
+
+QImage filled(std::vector<QRgb> colours) {
+    QImage image(kDrawingWidth, kDrawingHeight, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            image.setPixel(x, y, colours[static_cast<std::size_t>(x + 7 * y) % colours.size()]);
+        }
+    }
+    return image;
+}
+
+std::vector<QRgb> distinctColours(int count) {
+    std::vector<QRgb> colours;
+    for (int i = 0; i < count; ++i) {
+        colours.push_back(qRgb(i * 37 % 256, i, 255 - i / 2));
+    }
+    return colours;
+}
+
+TEST(GifWriter, KeepsEveryColourExactlyAndLoopsForEver) {
+    const std::vector<QImage> frames{filled({qRgb(255, 255, 255)}),
+                                     filled({qRgb(0, 0, 255), qRgb(255, 0, 0), qRgb(128, 128, 0)}),
+                                     filled(distinctColours(256))};
+    GifWriter writer(QSize(kDrawingWidth, kDrawingHeight));
+    for (std::size_t k = 0; k < frames.size(); ++k) {
+        writer.addFrame(frames[k], 5 + static_cast<int>(k));
+    }
+    const testing::GifAnimation gif = ReadGif(writer.finish());
+    ASSERT_EQ(gif.error, "");
+    EXPECT_EQ(gif.screen, QSize(kDrawingWidth, kDrawingHeight));
+    ASSERT_EQ(gif.frames.size(), frames.size());
+    for (std::size_t k = 0; k < frames.size(); ++k) {
+        EXPECT_EQ(gif.frames[k], frames[k]) << k;
+    }
+    EXPECT_EQ(gif.delays, (std::vector<int>{5, 6, 7}));
+    EXPECT_EQ(gif.tableSizes, (std::vector<int>{2, 4, 256}));
+    EXPECT_EQ(gif.loops, 0);
+}
+
+TEST(GifWriter, RefusesAFrameOfMoreThan256Colours) {
+    GifWriter writer(QSize(kDrawingWidth, kDrawingHeight));
+    writer.addFrame(filled(distinctColours(2)), 5);
+    try {
+        writer.addFrame(filled(distinctColours(257)), 5);
+        FAIL() << "a frame of 257 colours was taken";
+    } catch (const TelvorError& error) {
+        EXPECT_STREQ(error.what(),
+                     "Frame 2 of the animation has more than 256 colours, more than a GIF frame "
+                     "can hold");
+    }
+}
+
+const std::vector<TPoint> kPoints{{60, 380},  {150, 90},  {280, 330}, {380, 60},
+                                  {500, 300}, {600, 120}, {20, 20},   {630, 430}};
+
+// The picture of one redraw of `s` with the construction at t.
+QImage pictureAt(const EditorState& s, int hundredths) {
+    auto scene = std::make_unique<EditorState>(s);
+    scene->Views.construction = true;
+    scene->Views.hundredths = hundredths;
+    RasterCanvas canvas;
+    try {
+        Refres(*scene, canvas);
+    } catch (const TelvorError&) {
+    }
+    return canvas.image().convertToFormat(QImage::Format_RGB32);
+}
+
+// Every curve, with every other view on: the frames are the redraws at t_k, over the pieces of
+// the curve, and the last one stays longest.
+TEST(MakeAnimation, FramesAreTheRedrawsAlongT) {
+    for (int type = kLagrange; type <= kPiecewiseBezier; ++type) {
+        auto s = testing::MakeState(kPoints, type);
+        s->LomCiara = true;
+        s->Riad = true;
+        for (const CurveKind& kind : Curves()) {
+            SetCompared(s->Views, kind.number, true);
+        }
+        s->Views.basis = true;
+        auto plain = std::make_unique<EditorState>(*s);
+        RasterCanvas canvas;
+        Refres(*plain, canvas);
+        const int pieces = plain->SegmentCount;
+
+        const Animation animation = MakeAnimation(*s, 12);
+        EXPECT_FALSE(animation.failure) << *animation.failure;
+        const testing::GifAnimation gif = ReadGif(animation.gif);
+        ASSERT_EQ(gif.frames.size(), 12u) << FindCurve(type)->name;
+        for (int k = 0; k < 12; ++k) {
+            const int hundredths = static_cast<int>(std::lround(100.0 * k * pieces / 11));
+            ASSERT_EQ(gif.frames[static_cast<std::size_t>(k)], pictureAt(*s, hundredths))
+                << FindCurve(type)->name << " frame " << k;
+        }
+        EXPECT_EQ(gif.delays.front(), kFrameDelay);
+        EXPECT_EQ(gif.delays.back(), kLastFrameDelay);
+    }
+}
+
+// Without a curve t runs over one piece, as the window's slider does; a construction that fails
+// gives the picture of the failed redraw in every frame, and says why.
+TEST(MakeAnimation, WithoutACurveOrWithAFailingOne) {
+    auto none = testing::MakeState(kPoints, kNoCurve);
+    none->Riad = true;
+    const Animation plain = MakeAnimation(*none, 3);
+    EXPECT_FALSE(plain.failure);
+    const testing::GifAnimation frames = ReadGif(plain.gif);
+    ASSERT_EQ(frames.frames.size(), 3u);
+    EXPECT_EQ(frames.frames[2], pictureAt(*none, 100));
+
+    auto failing = testing::MakeState(kPoints, kCardinal);
+    failing->E1 = "abc";
+    const Animation failed = MakeAnimation(*failing, 3);
+    EXPECT_EQ(failed.failure, std::string(kInvalidConversion));
+    const testing::GifAnimation white = ReadGif(failed.gif);
+    ASSERT_EQ(white.frames.size(), 3u);
+    for (const QImage& frame : white.frames) {
+        EXPECT_EQ(frame, pictureAt(*failing, 0));
+    }
+}
+
+QStringList pointArguments() {
+    QStringList args;
+    for (const TPoint& p : kPoints) {
+        args << QString("%1,%2").arg(p.X).arg(p.Y);
+    }
+    return args;
+}
+
+// Sixty frames by default, each the picture that --construction draws at its t: t_k is
+// k * P / 59 rounded to hundredths, P read from the sample table.
+TEST(RenderAnimate, FramesAreTheConstructionPictures) {
+    QTemporaryDir dir;
+    const QStringList scene =
+        QStringList{"--curve", "b-spline", "--polygon", "--compare", "bezier"} + pointArguments();
+    const testing::RenderRun table = RunRenderer(QStringList{"--samples"} + scene);
+    ASSERT_EQ(table.exitCode, 0) << table.err;
+    const int pieces = std::stoi(table.out.substr(table.out.find(' ') + 1));
+    ASSERT_EQ(pieces, 9);
+
+    const QString file = dir.filePath("t.gif");
+    const testing::RenderRun run = RunRenderer(QStringList{"--animate", file} + scene);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const testing::GifAnimation gif = ReadGif(written.readAll());
+    ASSERT_EQ(gif.error, "");
+    ASSERT_EQ(gif.frames.size(), 60u);
+    EXPECT_EQ(gif.loops, 0);
+    for (int k = 0; k < 60; ++k) {
+        const QString t = QString::number(std::round(100.0L * k * pieces / 59) / 100, 'f', 2);
+        const QString picture = dir.filePath(QString("t%1.bmp").arg(k));
+        ASSERT_EQ(RunRenderer(QStringList{"--construction", t, "--out", picture} + scene).exitCode,
+                  0);
+        ASSERT_EQ(gif.frames[static_cast<std::size_t>(k)],
+                  QImage(picture).convertToFormat(QImage::Format_RGB32))
+            << "frame " << k << " at t = " << t.toStdString();
+    }
+}
+
+TEST(RenderAnimate, TakesTheNumberOfFrames) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("two.gif");
+    const QStringList args =
+        QStringList{"--curve", "bezier", "--animate", file, "--frames", "2"} + pointArguments();
+    ASSERT_EQ(RunRenderer(args).exitCode, 0);
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ReadGif(written.readAll()).frames.size(), 2u);
+}
+
+TEST(RenderAnimate, RefusesAMalformedNumberOfFrames) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("never.gif");
+    const QStringList cases[] = {
+        {"--animate", file, "--frames", "1"},   {"--animate", file, "--frames", "0"},
+        {"--animate", file, "--frames", "-5"},  {"--animate", file, "--frames", "2.5"},
+        {"--animate", file, "--frames", "abc"}, {"--animate", file, "--frames", "7902"},
+        {"--animate", file, "--frames"},        {"--frames", "10", "--out", file},
+    };
+    for (const QStringList& args : cases) {
+        const testing::RenderRun run = RunRenderer(args + QStringList{"1,1", "5,5"});
+        EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_NE(run.err.find("usage: telvor-render"), std::string::npos) << run.err;
+        EXPECT_FALSE(QFile::exists(file)) << args.join(' ').toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace telvor
