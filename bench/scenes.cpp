@@ -1,6 +1,9 @@
 #include "scenes.h"
 
-#include "curves/curve_catalog.h"
+#include <initializer_list>
+#include <string_view>
+
+#include "constructions/catalog.h"
 
 namespace telvor::bench {
 namespace {
@@ -41,14 +44,25 @@ std::vector<TPoint> evenChainPoints() {
     return points;
 }
 
-std::string curveName(int curveType) {
-    return FindCurve(curveType)->name;
+// The points on which a curve is timed: the parabola for a function graph, which keeps it in the
+// area; the even chain for the piecewise Bezier curve, which keeps its pieces from growing; the
+// spread points for the others.
+std::vector<TPoint> pointsFor(const CurveKind& kind) {
+    if (kind.needsDistinctX) {
+        return parabolaPoints();
+    }
+    return std::string_view(kind.name) == "piecewise-bezier" ? evenChainPoints() : spreadPoints();
 }
 
-ViewSettings compared(std::initializer_list<int> curveTypes) {
+// The CurveType of the curve that telvor-render calls `name`.
+int curve(std::string_view name) {
+    return FindCurve(name)->number;
+}
+
+ViewSettings compared(std::initializer_list<std::string_view> names) {
     ViewSettings views;
-    for (const int type : curveTypes) {
-        SetCompared(views, type, true);
+    for (const std::string_view name : names) {
+        SetCompared(views, curve(name), true);
     }
     return views;
 }
@@ -84,28 +98,26 @@ std::unique_ptr<EditorState> Scene::makeState() const {
 
 std::vector<Scene> RedrawScenes() {
     std::vector<Scene> scenes;
-    for (int type = kLagrange; type <= kPiecewiseBezier; ++type) {
-        const bool interpolation = type == kLagrange || type == kNewton;
-        const std::vector<TPoint> points = interpolation              ? parabolaPoints()
-                                           : type == kPiecewiseBezier ? evenChainPoints()
-                                                                      : spreadPoints();
-        scenes.push_back({"Redraw/" + curveName(type), type, points});
+    for (const CurveKind& kind : Curves()) {
+        scenes.push_back({std::string("Redraw/") + kind.name, kind.number, pointsFor(kind)});
     }
-    scenes.push_back({"Redraw/b-spline/degree10", kBSpline, spreadPoints(), "10"});
-    scenes.push_back({"Redraw/b-spline/degree40", kBSpline, spreadPoints(), "40"});
-    scenes.push_back({"Redraw/lagrange/far", kLagrange, spreadPoints()});
-    scenes.push_back({"Redraw/piecewise-bezier/far", kPiecewiseBezier, spreadPoints()});
+    scenes.push_back({"Redraw/b-spline/degree10", curve("b-spline"), spreadPoints(), "10"});
+    scenes.push_back({"Redraw/b-spline/degree40", curve("b-spline"), spreadPoints(), "40"});
+    scenes.push_back({"Redraw/lagrange/far", curve("lagrange"), spreadPoints()});
+    scenes.push_back({"Redraw/piecewise-bezier/far", curve("piecewise-bezier"), spreadPoints()});
     // Two compared constructions may add the time of their own redraws.
-    scenes.push_back({"Views/c2-spline/compare-lagrange,newton", kC2Spline, parabolaPoints(),
-                      kResetE3, compared({kLagrange, kNewton})});
-    scenes.push_back({"Views/bezier/compare-b-spline,beta", kBezier, spreadPoints(), kResetE3,
-                      compared({kBSpline, kBetaSpline})});
+    scenes.push_back({"Views/c2-spline/compare-lagrange,newton", curve("c2-spline"),
+                      parabolaPoints(), kResetE3, compared({"lagrange", "newton"})});
+    scenes.push_back({"Views/bezier/compare-b-spline,beta", curve("bezier"), spreadPoints(),
+                      kResetE3, compared({"b-spline", "beta"})});
+    scenes.push_back({"Views/bezier/construction", curve("bezier"), spreadPoints(), kResetE3,
+                      constructionAt(37)});
+    scenes.push_back({"Views/b-spline/degree40/construction", curve("b-spline"), spreadPoints(),
+                      "40", constructionAt(3737)});
     scenes.push_back(
-        {"Views/bezier/construction", kBezier, spreadPoints(), kResetE3, constructionAt(37)});
-    scenes.push_back({"Views/b-spline/degree40/construction", kBSpline, spreadPoints(), "40",
-                      constructionAt(3737)});
-    scenes.push_back({"Views/lagrange/basis", kLagrange, parabolaPoints(), kResetE3, basis()});
-    scenes.push_back({"Views/b-spline/degree40/basis", kBSpline, spreadPoints(), "40", basis()});
+        {"Views/lagrange/basis", curve("lagrange"), parabolaPoints(), kResetE3, basis()});
+    scenes.push_back(
+        {"Views/b-spline/degree40/basis", curve("b-spline"), spreadPoints(), "40", basis()});
     return scenes;
 }
 

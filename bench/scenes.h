@@ -20,8 +20,9 @@ struct Scene {
     std::unique_ptr<EditorState> makeState() const;
 };
 
-// The cases timed by telvor-bench: every curve type with 41 points over the area, then the
-// heavy ones (high B-spline degrees, curves that leave the area far), then the teaching views.
+// The cases timed by telvor-bench: every curve of the catalog with 41 points over the area, then
+// the heavy ones (high B-spline degrees, curves that leave the area far), then the teaching
+// views.
 std::vector<Scene> RedrawScenes();
 
 }  // namespace telvor::bench

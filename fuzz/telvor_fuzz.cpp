@@ -14,19 +14,18 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 
 #include "action_reader.h"
-#include "curves/b_spline.h"
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "raster/raster_canvas.h"
 #include "render/recording_canvas.h"
 #include "render/refres.h"
 #include "state/errors.h"
 #include "state/fpu.h"
+#include "state/parameters.h"
 #include "state/point_editing.h"
 
 namespace {
@@ -54,40 +53,38 @@ constexpr std::uint8_t kOnRaster = 0x40;
 
 long long redrawLimitMs = 250;
 
-// The degree that the B-spline would read from E3, near enough for an estimate: a text that
-// reads otherwise as a number counts as the highest degree.
-std::int64_t degreeEstimate(const EditorState& s) {
-    std::string text = s.E3;
-    if (const std::size_t at = text.find(s.DecimalSeparator);
-        !s.DecimalSeparator.empty() && at != std::string::npos) {
-        text.replace(at, s.DecimalSeparator.size(), ".");
-    }
-    const double value = std::strtod(text.c_str(), nullptr);
-    return std::isfinite(value) ? std::llround(std::clamp(value, 0.0, double{kMaxDegree}))
-                                : kMaxDegree;
+// The degree that the B-spline reads from E3; a text that it refuses leaves it no work.
+std::int64_t degreeOf(const EditorState& s) {
+    const FieldReading<int> degree = ReadParameters(s).degree;
+    return degree.ok() ? degree.value() : 0;
 }
 
 // Roughly the steps of a redraw, weighed by their cost in the sanitizer build: the canvas's as
-// many as a few thousand interpolations, the interpolation polynomials' and the Bezier curve's
-// divisions and long level loops three times an interpolation of the B-spline.
+// many as a few thousand interpolations, the quadratic constructions' divisions and long level
+// loops three times an interpolation of the B-spline.
 std::int64_t redrawWork(int curveType, std::int64_t points, std::int64_t degree) {
     const std::int64_t canvas = 150000;
-    switch (curveType) {
-        case kLagrange:
-        case kNewton:
-        case kBezier:
+    const CurveKind* kind = FindCurve(curveType);
+    switch (kind != nullptr ? kind->growth : Growth::Linear) {
+        case Growth::Quadratic:
             return canvas + 3 * points * points * kSampleRows;
-        case kBSpline:
+        case Growth::DegreeSquared:
             return canvas + (points + degree) * kSampleRows * (degree * degree + 1);
-        default:
-            return canvas + points * kSampleRows;
+        case Growth::Linear:
+            break;
     }
+    return canvas + points * kSampleRows;
 }
 
 // The teaching views: the compared constructions, the construction at a t that may lie beyond
 // the last piece, the plot of the blending functions.
 void applyViews(EditorState& s, fuzz::ActionReader& in) {
-    s.Views.compared = in.byte();
+    // A bit for each curve, eight to a byte.
+    std::uint8_t bits = 0;
+    for (std::size_t i = 0; i < Curves().size(); ++i) {
+        bits = i % 8 == 0 ? in.byte() : bits;
+        SetCompared(s.Views, Curves()[i].number, (bits >> (i % 8) & 1) != 0);
+    }
     const std::uint8_t shown = in.byte();
     s.Views.construction = shown & 1;
     s.Views.basis = shown & 2;
@@ -99,17 +96,26 @@ void applyViews(EditorState& s, fuzz::ActionReader& in) {
 // as the construction it shows.
 std::int64_t viewsWork(const EditorState& s) {
     const std::int64_t points = PointCount(s);
-    const std::int64_t degree = degreeEstimate(s);
+    const std::int64_t degree = degreeOf(s);
     std::int64_t work = s.Views.basis ? redrawWork(s.CurveType, points, degree) : 0;
-    for (int type = kLagrange; type <= kPiecewiseBezier; ++type) {
-        if (IsCompared(s.Views, type) && type != s.CurveType) {
+    for (const int type : s.Views.compared) {
+        if (type != s.CurveType) {
             work += redrawWork(type, points, degree);
         }
     }
     return work;
 }
 
-const std::int64_t kWorkBudget = redrawWork(kBSpline, kMaxPoints, kMaxDegree);
+// The dearest redraw: the dearest curve over 41 points at the highest degree.
+std::int64_t dearestRedraw() {
+    std::int64_t dearest = 0;
+    for (const CurveKind& kind : Curves()) {
+        dearest = std::max(dearest, redrawWork(kind.number, kMaxPoints, kMaxDegree));
+    }
+    return dearest;
+}
+
+const std::int64_t kWorkBudget = dearestRedraw();
 constexpr int kMaxRedraws = 4;
 
 // The redraws of one input, within its budget.
@@ -119,7 +125,7 @@ class Redraws {
 
     void operator()(EditorState& s, bool onRaster) {
         const std::int64_t work =
-            viewsWork(s) + redrawWork(s.CurveType, PointCount(s), degreeEstimate(s));
+            viewsWork(s) + redrawWork(s.CurveType, PointCount(s), degreeOf(s));
         if (work > budget_ || redraws_ == kMaxRedraws) {
             return;
         }
@@ -199,7 +205,7 @@ void apply(EditorState& s, fuzz::ActionReader& in, int action) {
             }
             break;
         case kCurveType:
-            s.CurveType = in.byte() % (kPiecewiseBezier + 1);
+            s.CurveType = in.byte() % static_cast<int>(Curves().size() + 1);
             break;
         case kFieldText: {
             std::string* fields[] = {&s.E1, &s.E2, &s.E3};

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "state/errors.h"
 #include "state/point_slots.h"
 
@@ -107,7 +107,7 @@ int parseCurve(const std::string& text) {
     if (!kind) {
         throw UsageError("unknown curve '" + text + "'");
     }
-    return kind->type;
+    return kind->number;
 }
 
 // "all" names every curve: the redraw never compares the current one with itself, whichever it
@@ -118,8 +118,8 @@ void parseCompared(const std::string& names, ViewSettings& views) {
         const std::size_t comma = names.find(',', start);
         const std::string name = names.substr(start, comma - start);
         if (name == "all") {
-            for (int type = kLagrange; type <= kPiecewiseBezier; ++type) {
-                SetCompared(views, type, true);
+            for (const CurveKind& kind : Curves()) {
+                SetCompared(views, kind.number, true);
             }
         } else {
             SetCompared(views, parseCurve(name), true);

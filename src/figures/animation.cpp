@@ -6,7 +6,7 @@
 #include "files/safe_writing.h"
 #include "raster/raster_canvas.h"
 #include "render/refres.h"
-#include "render/views/construction_drawing.h"
+#include "render/teaching/construction_drawing.h"
 
 namespace telvor {
 

@@ -34,7 +34,8 @@ IndexedFrame indexed(const QImage& frame, int number) {
             auto found = known.find(colour);
             if (found == known.end()) {
                 if (result.colours.size() == kMostColours) {
-                    throw TelvorError(QCoreApplication::translate(
+                    throw TelvorError(ErrorCode::CannotWriteAnimation,
+                                      QCoreApplication::translate(
                                           "GifWriter",
                                           "Frame %1 of the animation has more than %2 colours, "
                                           "more than a GIF frame can hold")
@@ -55,7 +56,8 @@ IndexedFrame indexed(const QImage& frame, int number) {
 // giflib's own words for its error, which it has for the codes it knows.
 TelvorError gifError(int code) {
     const char* text = GifErrorString(code);
-    return TelvorError(text != nullptr ? text : "GIF error " + std::to_string(code));
+    return TelvorError(ErrorCode::CannotWriteAnimation,
+                       text != nullptr ? text : "GIF error " + std::to_string(code));
 }
 
 struct ColourMapDeleter {

@@ -1,8 +1,8 @@
 #include "figures/polyline_clipping.h"
 
-#include <algorithm>
 #include <optional>
-#include <utility>
+
+#include "render/segment_clipping.h"
 
 namespace telvor {
 namespace {
@@ -15,38 +15,20 @@ struct VisiblePart {
     bool keepsEnd;
 };
 
-// Liang and Barsky: the segment from a to b is a + t (b - a) for t in [0, 1]; each edge of the
-// box narrows the range of t that lies inside it.
+// The segment from a to b is a + t (b - a) for t in [0, 1].
 std::optional<VisiblePart> clipSegment(QPointF a, QPointF b, const QRectF& box) {
     const double dx = b.x() - a.x();
     const double dy = b.y() - a.y();
-    // For each edge: how fast the segment heads out through it, and how far a lies inside it.
-    const std::pair<double, double> edges[] = {
-        {-dx, a.x() - box.left()},
-        {dx, box.right() - a.x()},
-        {-dy, a.y() - box.top()},
-        {dy, box.bottom() - a.y()},
-    };
-    double enter = 0;
-    double leave = 1;
-    for (const auto& [outwards, room] : edges) {
-        if (outwards == 0) {
-            if (room < 0) {
-                return std::nullopt;  // parallel to the edge and outside it
-            }
-        } else if (outwards < 0) {
-            enter = std::max(enter, room / outwards);
-        } else {
-            leave = std::min(leave, room / outwards);
-        }
-    }
-    if (enter > leave) {
+    const std::optional<ClipRange> inside =
+        ClipSegment(a.x(), a.y(), dx, dy, {box.left(), box.top(), box.right(), box.bottom()});
+    if (!inside) {
         return std::nullopt;
     }
     const auto at = [&](double t) { return QPointF(a.x() + t * dx, a.y() + t * dy); };
-    const bool keepsStart = enter == 0;
-    const bool keepsEnd = leave == 1;
-    return VisiblePart{keepsStart ? a : at(enter), keepsEnd ? b : at(leave), keepsStart, keepsEnd};
+    const bool keepsStart = inside->enter == 0;
+    const bool keepsEnd = inside->leave == 1;
+    return VisiblePart{keepsStart ? a : at(inside->enter), keepsEnd ? b : at(inside->leave),
+                       keepsStart, keepsEnd};
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "files/file_name.h"
 #include "state/editor_state.h"
 

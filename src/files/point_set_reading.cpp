@@ -159,7 +159,7 @@ int readCurve(const QJsonValue& value) {
     if (kind == nullptr) {
         fault("unknown curve " + quoted(value.toString()));
     }
-    return kind->type;
+    return kind->number;
 }
 
 // An optional value keeps `fallback` when the file leaves it out.
@@ -204,7 +204,8 @@ PointSet readPointSet(const QByteArray& contents) {
 }
 
 [[noreturn]] void refuse(const std::string& shownName, const PointSetFault& reason) {
-    throw TelvorError("Cannot read points from " + shownName + ": " + reason.what());
+    throw TelvorError(ErrorCode::CannotReadPoints,
+                      "Cannot read points from " + shownName + ": " + reason.what());
 }
 
 }  // namespace

@@ -68,8 +68,9 @@ void WritePointSet(const FileName& name, const PointSet& set) {
         {"e1", set.e1}, {"e2", set.e2}, {"e3", set.e3}};
     for (const auto& [key, value] : fields) {
         if (!isUtf8(value)) {
-            throw TelvorError("Cannot write points to " + name.shown() + ": " + key +
-                              " is no UTF-8 text");
+            throw TelvorError(
+                ErrorCode::CannotWritePoints,
+                "Cannot write points to " + name.shown() + ": " + key + " is no UTF-8 text");
         }
     }
     WriteFileSafely(name, EncodePointSet(set));

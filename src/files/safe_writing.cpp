@@ -102,7 +102,7 @@ void WriteFileSafely(const FileName& name, const QByteArray& contents) {
 }
 
 TelvorError CannotCreateFile(const FileName& name) {
-    return TelvorError("Cannot create file " + name.shown());
+    return TelvorError(ErrorCode::CannotCreateFile, "Cannot create file " + name.shown());
 }
 
 }  // namespace telvor

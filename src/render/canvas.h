@@ -4,19 +4,10 @@
 #include <string>
 
 #include "render/curve_pixels.h"
+#include "state/color.h"
 #include "state/numeric.h"
 
 namespace telvor {
-
-struct Color {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-};
-
-inline bool operator==(Color a, Color b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b;
-}
 
 inline constexpr Color kWhite{255, 255, 255};
 inline constexpr Color kRed{255, 0, 0};

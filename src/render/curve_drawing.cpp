@@ -38,11 +38,11 @@ Vertex firstUnroundable(const CurvePixels& pixels, int columns) {
 // Columns are separate polylines: a gap between the end of one piece and the start of the next
 // stays visible. The samples are rounded first, all at once; the drawing then ends where the
 // rounding of a sample, x before y, failed.
-void DrawCurve(const EditorState& s, Canvas& canvas, Color colour) {
+void DrawCurve(const Curve& curve, Canvas& canvas, Color colour) {
     CurvePixels& pixels = scratchPixels();
-    RoundCurve(s, pixels);
-    const Vertex stop = firstUnroundable(pixels, s.SegmentCount);
-    for (int k = 0; k < s.SegmentCount; ++k) {
+    RoundCurve(curve, pixels);
+    const Vertex stop = firstUnroundable(pixels, curve.SegmentCount);
+    for (int k = 0; k < curve.SegmentCount; ++k) {
         canvas.setBrushColor(colour);
         canvas.setPenColor(colour);
         const int vertices = k == stop.column ? stop.row : kSampleRows;
@@ -50,9 +50,9 @@ void DrawCurve(const EditorState& s, Canvas& canvas, Color colour) {
             for (int t = 0; t < vertices; ++t) {
                 const PixelPoint p = pixels.at(t, k);
                 if (t == 0) {
-                    canvas.curveMoveTo(p.x, p.y, s.SampleX[t][k], s.SampleY[t][k]);
+                    canvas.curveMoveTo(p.x, p.y, curve.SampleX[t][k], curve.SampleY[t][k]);
                 } else {
-                    canvas.curveLineTo(p.x, p.y, s.SampleX[t][k], s.SampleY[t][k]);
+                    canvas.curveLineTo(p.x, p.y, curve.SampleX[t][k], curve.SampleY[t][k]);
                 }
             }
         }
@@ -60,17 +60,6 @@ void DrawCurve(const EditorState& s, Canvas& canvas, Color colour) {
             ThrowUnroundable();
         }
     }
-}
-
-bool CurveFitsPixels(const EditorState& s) {
-    for (int k = 0; k < s.SegmentCount; ++k) {
-        for (int t = 0; t < kSampleRows; ++t) {
-            if (!SampleRounds(s.SampleX[t][k]) || !SampleRounds(s.SampleY[t][k])) {
-                return false;
-            }
-        }
-    }
-    return true;
 }
 
 }  // namespace telvor

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "render/canvas.h"
-#include "state/editor_state.h"
+#include "state/sample_table.h"
 
 namespace telvor {
 
@@ -9,10 +9,6 @@ namespace telvor {
 // told, each sample rounded to the nearest pixel and handed to the canvas with its pixel. A sample
 // that cannot be rounded throws TelvorError("Invalid floating point operation") and ends the
 // drawing there; what was drawn before stays.
-void DrawCurve(const EditorState& s, Canvas& canvas, Color colour = kBlue);
-
-// Whether every sample of columns 0..SegmentCount-1 rounds to a pixel, so that DrawCurve draws
-// the whole curve.
-bool CurveFitsPixels(const EditorState& s);
+void DrawCurve(const Curve& curve, Canvas& canvas, Color colour = kBlue);
 
 }  // namespace telvor

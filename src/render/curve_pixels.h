@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "state/editor_state.h"
+#include "state/sample_table.h"
 
 namespace telvor {
 
@@ -33,6 +33,6 @@ struct CurvePixels {
 
 // Rounds the table row by row on two threads: each row by the thread that most likely made it,
 // whose cache still holds it, so that the other thread reads only the pixels.
-void RoundCurve(const EditorState& s, CurvePixels& pixels);
+void RoundCurve(const Curve& curve, CurvePixels& pixels);
 
 }  // namespace telvor

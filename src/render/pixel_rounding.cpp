@@ -3,15 +3,9 @@
 #include <cmath>
 
 #include "state/errors.h"
+#include "state/sample_table.h"
 
 namespace telvor {
-
-// The values that round into the 64-bit range: from -2^63 up to, but not including,
-// 2^63 - 0.5, which rounds to the even 2^63. NaN fails both tests.
-bool SampleRounds(Extended value) {
-    constexpr Extended kLimit = 9223372036854775808.0L;
-    return value >= -kLimit && value < kLimit - 0.5L;
-}
 
 std::int64_t RoundSamplePlain(Extended value) {
     std::int64_t rounded;
@@ -32,7 +26,7 @@ bool TryRoundSamplePlain(Extended value, std::int64_t& rounded) {
 }
 
 void ThrowUnroundable() {
-    throw TelvorError(kInvalidOperation);
+    throw TelvorError(ErrorCode::InvalidOperation);
 }
 
 }  // namespace telvor

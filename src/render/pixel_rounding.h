@@ -7,13 +7,10 @@
 
 namespace telvor {
 
-// Whether a sample rounds into the 64-bit integer range.
-bool SampleRounds(Extended value);
-
 // Rounds a sample to the nearest integer, ties to even. A value outside the 64-bit integer
 // range (or NaN) throws TelvorError("Invalid floating point operation").
 //
-// The plain form: a range check, then llrint in the current rounding mode.
+// The plain form: the range check of SampleRounds, then llrint in the current rounding mode.
 std::int64_t RoundSamplePlain(Extended value);
 
 // The plain form without the throw, and the throw, for the fast form below.

@@ -1,33 +1,23 @@
 #include "render/refres.h"
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "render/curve_drawing.h"
-#include "render/views/teaching_views.h"
+#include "render/teaching/teaching_views.h"
 
 namespace telvor {
 namespace {
-
-void scanSameX(EditorState& s) {
-    s.ClashFlag = 0;
-    for (int i = 0; i <= s.LastIndex; ++i) {
-        for (int j = i + 1; j <= s.LastIndex; ++j) {
-            if (s.Points[i].X == s.Points[j].X) {
-                s.ClashFlag = 1;
-            }
-        }
-    }
-}
 
 void runConstruction(EditorState& s) {
     const CurveKind* kind = FindCurve(s.CurveType);
     if (s.LastIndex < 1 || kind == nullptr) {
         return;
     }
-    if (kind->needsDistinctX && s.ClashFlag) {
+    const ConstructionInputs in = InputsOf(s);
+    if (kind->needsDistinctX && TwoPointsShareX(in.Points, in.LastIndex)) {
         s.SegmentCount = 0;
         return;
     }
-    BuildCurve(*kind, s);
+    BuildCurve(*kind, in, s);
 }
 
 void drawPolygon(const EditorState& s, Canvas& canvas) {
@@ -43,7 +33,6 @@ void drawPolygon(const EditorState& s, Canvas& canvas) {
 
 void Refres(EditorState& s, Canvas& canvas, const ConstructionObserver& afterConstruction) {
     ClearArea(s, canvas);
-    scanSameX(s);
     runConstruction(s);
     if (afterConstruction) {
         afterConstruction(s);

@@ -15,6 +15,17 @@ void ResetState(EditorState& s) {
     s.SegmentCount = 0;
 }
 
+bool TwoPointsShareX(const PointSlots& points, int lastIndex) {
+    for (int i = 0; i <= lastIndex; ++i) {
+        for (int j = i + 1; j <= lastIndex; ++j) {
+            if (points[i].X == points[j].X) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void AppendPoints(EditorState& s, const std::vector<TPoint>& points) {
     if (points.size() > static_cast<std::size_t>(kMaxPoints - PointCount(s))) {
         throw std::length_error("more than 41 points");
@@ -39,16 +50,6 @@ void ReplacePoints(EditorState& s, const std::vector<TPoint>& points) {
     }
     s.LastIndex = -1;
     AppendPoints(s, points);
-}
-
-double ReadReal(EditorState& s, const std::string& fieldText) {
-    s.ParamValue.assignText(fieldText);
-    return s.ParamValue.asReal(s.DecimalSeparator);
-}
-
-std::int32_t ReadInteger(EditorState& s, const std::string& fieldText) {
-    s.ParamValue.assignText(fieldText);
-    return s.ParamValue.asInteger(s.DecimalSeparator);
 }
 
 }  // namespace telvor

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "state/point_slots.h"
 #include "state/sample_table.h"
-#include "state/variant.h"
 #include "state/view_settings.h"
 
 namespace telvor {
@@ -22,25 +20,22 @@ inline constexpr const char* kResetE3 = "3";
 
 // The one set of variables through which every part of the program meets. Before the first
 // state reset everything is zero, as the program starts.
-struct EditorState {
-    int CurveType = 0;  // 0 none, 1..8 the constructions
+//
+// What the redraw produces, the curve of the current construction (SegmentCount, SampleX and
+// SampleY), comes with it.
+struct EditorState : Curve {
+    int CurveType = 0;  // 0 none, else the number of a construction in the catalog
     int MinX = 0;
     int MaxX = 0;
     int MinY = 0;
     int MaxY = 0;
-    int SegmentCount = 0;  // columns of the sample table to draw
     PointSlots Points;
     int LastIndex = 0;  // index of the last control point, -1 for none
     int DragIndex = 0;  // kNoDrag when no point is dragged
     int DragSavedX = 0;
     int DragSavedY = 0;
-    int Degree = 0;
-    std::uint8_t ClashFlag = 0;
-    SampleTable SampleX{};
-    SampleTable SampleY{};
-    Variant ParamValue;
 
-    // What the redraw and the constructions read from the window's controls.
+    // What the redraw reads from the window's controls.
     bool LomCiara = false;  // draw the control polygon
     bool Riad = false;      // draw the numbered markers
     std::string E1 = "1";
@@ -57,6 +52,10 @@ inline int PointCount(const EditorState& s) {
     return s.LastIndex + 1;
 }
 
+// Whether two of the points 0..lastIndex have the same x: a function graph y = p(x) through
+// them is then undefined.
+bool TwoPointsShareX(const PointSlots& points, int lastIndex);
+
 // Adds the points after the existing ones, in their order, without the 5-pixel rule of a
 // click. Throws std::length_error, adding none, when they would make more than 41.
 void AppendPoints(EditorState& s, const std::vector<TPoint>& points);
@@ -65,9 +64,5 @@ void AppendPoints(EditorState& s, const std::vector<TPoint>& points);
 std::vector<TPoint> ControlPoints(const EditorState& s);
 // Makes `points` the control points, as AppendPoints would on an empty list.
 void ReplacePoints(EditorState& s, const std::vector<TPoint>& points);
-
-// Reads a parameter field's text through ParamValue, as a real or as an integer.
-double ReadReal(EditorState& s, const std::string& fieldText);
-std::int32_t ReadInteger(EditorState& s, const std::string& fieldText);
 
 }  // namespace telvor

@@ -2,6 +2,29 @@
 
 namespace telvor {
 
+TelvorError::TelvorError(ErrorCode code) : TelvorError(code, MessageOf(code)) {}
+
+const char* MessageOf(ErrorCode code) {
+    switch (code) {
+        case ErrorCode::InvalidConversion:
+            return kInvalidConversion;
+        case ErrorCode::DegreeOutOfRange:
+            return kDegreeOutOfRange;
+        case ErrorCode::InvalidOperation:
+            return kInvalidOperation;
+        case ErrorCode::DivisionByZero:
+            return kDivisionByZero;
+        case ErrorCode::Overflow:
+            return kOverflow;
+        case ErrorCode::CannotCreateFile:
+        case ErrorCode::CannotReadPoints:
+        case ErrorCode::CannotWritePoints:
+        case ErrorCode::CannotWriteAnimation:
+            break;
+    }
+    return "";
+}
+
 std::string WithFullStop(const std::string& message) {
     if (!message.empty() && message.back() == '.') {
         return message;

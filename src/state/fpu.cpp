@@ -26,12 +26,12 @@ void ThrowPendingFpuError() {
     }
     ClearFpuErrors();
     if (raised & FE_OVERFLOW) {
-        throw TelvorError(kOverflow);
+        throw TelvorError(ErrorCode::Overflow);
     }
     if (raised & FE_DIVBYZERO) {
-        throw TelvorError(kDivisionByZero);
+        throw TelvorError(ErrorCode::DivisionByZero);
     }
-    throw TelvorError(kInvalidOperation);
+    throw TelvorError(ErrorCode::InvalidOperation);
 }
 
 }  // namespace telvor

@@ -21,16 +21,15 @@ int nearest(const EditorState& s, TPoint at) {
     return best;
 }
 
-bool isFree(EditorState& s, TPoint at) {
-    s.ClashFlag = 0;
+bool isFree(const EditorState& s, TPoint at) {
     for (int i = 0; i <= s.LastIndex; ++i) {
         const std::int64_t dx = std::int64_t{s.Points[i].X} - at.X;
         const std::int64_t dy = std::int64_t{s.Points[i].Y} - at.Y;
         if (dx > -5 && dx < 5 && dy > -5 && dy < 5) {
-            s.ClashFlag = 1;
+            return false;
         }
     }
-    return s.ClashFlag == 0;
+    return true;
 }
 
 }  // namespace

@@ -8,12 +8,11 @@ namespace telvor {
 
 inline constexpr int kMaxPoints = 41;
 
-// The point list: slots 0..40 for control points, two spare slots in front (-2, -1) and two
-// behind the last possible point (41, 42) for the end copies that some constructions make.
+// The point list: slots 0..40 for control points. Slots above LastIndex hold stale values.
 class PointSlots {
   public:
-    static constexpr int kFirstSlot = -2;
-    static constexpr int kLastSlot = kMaxPoints + 1;
+    static constexpr int kFirstSlot = 0;
+    static constexpr int kLastSlot = kMaxPoints - 1;
 
     // Always inline: the sanitizers' checks would otherwise make it too large for the inliner,
     // and a call for every point read would slow the fuzzing builds' constructions down.

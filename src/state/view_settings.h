@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstdint>
+#include <set>
 
 namespace telvor {
 
 // The teaching views that the window's tool window turns on. With all of them off the redraw
 // draws exactly the plain picture.
 struct ViewSettings {
-    // The constructions drawn beside the current one: bit CurveType - 1 for each.
-    std::uint8_t compared = 0;
+    // The constructions drawn beside the current one, by their CurveType.
+    std::set<int> compared;
     // How the point at t arises in the current construction.
     bool construction = false;
     // t in hundredths along the curve, one unit per piece: hundredths / 100 is the piece (the
@@ -19,16 +19,19 @@ struct ViewSettings {
 };
 
 inline bool AnyViewOn(const ViewSettings& views) {
-    return views.compared != 0 || views.construction || views.basis;
+    return !views.compared.empty() || views.construction || views.basis;
 }
 
 inline bool IsCompared(const ViewSettings& views, int curveType) {
-    return curveType >= 1 && curveType <= 8 && (views.compared >> (curveType - 1) & 1) != 0;
+    return views.compared.count(curveType) != 0;
 }
 
 inline void SetCompared(ViewSettings& views, int curveType, bool on) {
-    const auto bit = static_cast<std::uint8_t>(1u << (curveType - 1));
-    views.compared = static_cast<std::uint8_t>(on ? views.compared | bit : views.compared & ~bit);
+    if (on) {
+        views.compared.insert(curveType);
+    } else {
+        views.compared.erase(curveType);
+    }
 }
 
 }  // namespace telvor

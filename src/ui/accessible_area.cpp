@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "state/editor_state.h"
 #include "ui/image_view.h"
 

@@ -16,8 +16,7 @@
 #include <cmath>
 #include <optional>
 
-#include "curves/curve_catalog.h"
-#include "render/views/view_colours.h"
+#include "constructions/catalog.h"
 #include "state/number_text.h"
 #include "ui/animation_player.h"
 
@@ -81,12 +80,11 @@ void TeachingViewsWindow::createCompare() {
         "povie, preco\nniektora chyba: rovnake x, zle cislo, zly stupen, malo bodov, mimo rozsahu "
         "(body mimo\n64-bitoveho rozsahu), pretecenie, delenie nulou, neplatna operacia."));
     comparedGrid_ = new QGridLayout(group);
-    for (int type = kLagrange; type <= kPiecewiseBezier; ++type) {
-        const CurveKind* kind = FindCurve(type);
-        QCheckBox* box = viewBox(group, QString::fromLatin1(kind->caption),
-                                 QStringLiteral("Porovnaj") + QString::fromLatin1(kind->name));
-        box->setIcon(swatch(ComparedColour(type)));
-        compared_[static_cast<std::size_t>(type - 1)] = box;
+    for (const CurveKind& kind : Curves()) {
+        QCheckBox* box = viewBox(group, QString::fromLatin1(kind.caption),
+                                 QStringLiteral("Porovnaj") + QString::fromLatin1(kind.name));
+        box->setIcon(swatch(kind.colour));
+        compared_.push_back({kind.number, box});
     }
     arrangeCompared(2);
     layout()->addWidget(group);
@@ -94,9 +92,9 @@ void TeachingViewsWindow::createCompare() {
 
 void TeachingViewsWindow::arrangeCompared(int columns) {
     for (std::size_t i = 0; i < compared_.size(); ++i) {
-        comparedGrid_->removeWidget(compared_[i]);
-        comparedGrid_->addWidget(compared_[i], static_cast<int>(i) / columns,
-                                 static_cast<int>(i) % columns);
+        QCheckBox* box = compared_[i].second;
+        comparedGrid_->removeWidget(box);
+        comparedGrid_->addWidget(box, static_cast<int>(i) / columns, static_cast<int>(i) % columns);
     }
 }
 
@@ -241,8 +239,8 @@ QCheckBox* TeachingViewsWindow::viewBox(QWidget* group, const QString& caption,
 
 ViewSettings TeachingViewsWindow::views() const {
     ViewSettings views;
-    for (int type = kLagrange; type <= kPiecewiseBezier; ++type) {
-        SetCompared(views, type, compared_[static_cast<std::size_t>(type - 1)]->isChecked());
+    for (const auto& [curveType, box] : compared_) {
+        SetCompared(views, curveType, box->isChecked());
     }
     views.construction = construction_->isChecked();
     views.hundredths = t_->value();
@@ -293,7 +291,7 @@ void TeachingViewsWindow::showTLabel() {
 
 void TeachingViewsWindow::turnEverythingOff() {
     player_->stop();
-    for (QCheckBox* box : compared_) {
+    for (const auto& [curveType, box] : compared_) {
         const QSignalBlocker quiet(box);
         box->setChecked(false);
     }

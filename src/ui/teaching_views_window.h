@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "state/view_settings.h"
 
@@ -69,7 +71,7 @@ class TeachingViewsWindow : public QDialog {
     QString fieldText(Field field) const;
 
     QGridLayout* comparedGrid_ = nullptr;
-    std::array<QCheckBox*, 8> compared_{};
+    std::vector<std::pair<int, QCheckBox*>> compared_;  // each curve's box, by CurveType
     QCheckBox* construction_ = nullptr;
     QSlider* t_ = nullptr;
     QLabel* tLabel_ = nullptr;

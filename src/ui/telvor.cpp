@@ -13,6 +13,7 @@
 #include <QUndoStack>
 #include <exception>
 
+#include "constructions/catalog.h"
 #include "state/errors.h"
 #include "ui/accessibility.h"
 #include "ui/image_view.h"
@@ -39,9 +40,7 @@ TTelvor::TTelvor(ModalRunner runModal, QWidget* parent)
     runHandler(Trigger::Program, [this] { ResetClick(); });
 }
 
-TTelvor::~TTelvor() {
-    state_.ParamValue.clear();
-}
+TTelvor::~TTelvor() = default;
 
 void TTelvor::connectHandlers() {
     // The bound of the window's size follows the screens.
@@ -75,14 +74,17 @@ void TTelvor::connectHandlers() {
         connect(sender, signal, this,
                 [this, handler] { runHandler(Trigger::User, [&] { (this->*handler)(); }); });
     };
-    bind(Lagrange, &QAbstractButton::clicked, &TTelvor::LagrangeClick);
-    bind(Newton, &QAbstractButton::clicked, &TTelvor::NewtonClick);
-    bind(Bezier, &QAbstractButton::clicked, &TTelvor::BezierClick);
-    bind(Splajn, &QAbstractButton::clicked, &TTelvor::SplajnClick);
-    bind(kardinal, &QAbstractButton::clicked, &TTelvor::KardinalClick);
-    bind(Beta, &QAbstractButton::clicked, &TTelvor::BetaClick);
-    bind(bspline, &QAbstractButton::clicked, &TTelvor::BsplineClick);
-    bind(ciastBK, &QAbstractButton::clicked, &TTelvor::CiastBKClick);
+    const auto bindCurve = [&](int curveType, void (TTelvor::*handler)()) {
+        bind(curveGroup_->button(curveType), &QAbstractButton::clicked, handler);
+    };
+    bindCurve(kLagrange, &TTelvor::LagrangeClick);
+    bindCurve(kNewton, &TTelvor::NewtonClick);
+    bindCurve(kBezier, &TTelvor::BezierClick);
+    bindCurve(kC2Spline, &TTelvor::SplajnClick);
+    bindCurve(kCardinal, &TTelvor::KardinalClick);
+    bindCurve(kBetaSpline, &TTelvor::BetaClick);
+    bindCurve(kBSpline, &TTelvor::BsplineClick);
+    bindCurve(kPiecewiseBezier, &TTelvor::CiastBKClick);
     // Toggled, not clicked: Reset's changes of these two boxes redraw as well.
     bind(LomCiara, &QCheckBox::toggled, &TTelvor::Refres);
     bind(Riad, &QCheckBox::toggled, &TTelvor::Refres);

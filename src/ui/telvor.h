@@ -196,15 +196,7 @@ class TTelvor : public QMainWindow {
     std::optional<PointSet> autosaved_;  // what the autosave holds or is about to
 
     ImageView* Image = nullptr;
-    QButtonGroup* curveGroup_ = nullptr;
-    QAbstractButton* Lagrange = nullptr;
-    QAbstractButton* Newton = nullptr;
-    QAbstractButton* Bezier = nullptr;
-    QAbstractButton* Splajn = nullptr;
-    QAbstractButton* kardinal = nullptr;
-    QAbstractButton* Beta = nullptr;
-    QAbstractButton* bspline = nullptr;
-    QAbstractButton* ciastBK = nullptr;
+    QButtonGroup* curveGroup_ = nullptr;  // the curve buttons, by CurveType
     QLineEdit* E1 = nullptr;
     QLineEdit* E2 = nullptr;
     QLineEdit* E3 = nullptr;

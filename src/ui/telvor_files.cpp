@@ -98,7 +98,7 @@ WindowRecord TTelvor::recordOf(const PointSet& set) const {
     opened.points = set.points;
     WindowSettings& settings = *opened.settings;
     settings.curveType = set.curveType;
-    settings.downButton = curveGroup_->buttons().value(set.curveType - 1, nullptr);
+    settings.downButton = curveGroup_->button(set.curveType);
     settings.lomCiara = set.polygon;
     settings.riad = set.markers;
     settings.e1 = QString::fromStdString(set.e1);

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "figures/bitmap.h"
 #include "render/refres.h"
 #include "state/point_editing.h"
@@ -101,8 +101,7 @@ void TTelvor::ResetClick() {
 // A down button of an exclusive group cannot be set up; the group lets go of it for a moment.
 void TTelvor::releaseCurveButtons() {
     curveGroup_->setExclusive(false);
-    for (QAbstractButton* button :
-         {Lagrange, Newton, Bezier, Splajn, kardinal, Beta, bspline, ciastBK}) {
+    for (QAbstractButton* button : curveGroup_->buttons()) {
         button->setChecked(false);
     }
     curveGroup_->setExclusive(true);
@@ -169,7 +168,7 @@ void TTelvor::BsplineClick() {
 // pops back up, leaving the earlier curve type in force. The press has already released the
 // button that was down, so releasing them all pops up this one alone.
 void TTelvor::CiastBKClick() {
-    if (state_.LastIndex >= 3) {
+    if (PointCount(state_) >= FindCurve(kPiecewiseBezier)->fewestPoints) {
         state_.CurveType = kPiecewiseBezier;
     } else {
         releaseCurveButtons();

@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "state/point_editing.h"
 #include "ui/image_view.h"
 #include "ui/menu_bar_style.h"
@@ -39,15 +39,14 @@ void TTelvor::createCurveMenu() {
     curves->setFont(menuBar()->font());
     auto* entries = new QActionGroup(curves);
     QString taken;
-    const QList<QAbstractButton*> buttons = curveGroup_->buttons();
-    for (int i = 0; i < buttons.size(); ++i) {
-        QAbstractButton* button = buttons[i];
-        QAction* entry =
-            curves->addAction(withMnemonic(QString::fromLatin1(FindCurve(i + 1)->caption), taken));
+    int key = Qt::Key_1;
+    for (const CurveKind& kind : Curves()) {
+        QAbstractButton* button = curveGroup_->button(kind.number);
+        QAction* entry = curves->addAction(withMnemonic(QString::fromLatin1(kind.caption), taken));
         entry->setObjectName(button->objectName() + QLatin1Char('1'));
         entry->setCheckable(true);
         entry->setActionGroup(entries);
-        entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)));
+        entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(key++)));
         connect(entry, &QAction::triggered, button, &QAbstractButton::click);
         connect(button, &QAbstractButton::toggled, entry, &QAction::setChecked);
     }

@@ -1,4 +1,5 @@
 // The window's controls, at the positions and sizes of its design (pixels of the client area).
+#include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -9,8 +10,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <vector>
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "ui/accessibility.h"
 #include "ui/image_view.h"
 #include "ui/speed_button.h"
@@ -82,30 +84,19 @@ void TTelvor::boundSizeByScreens() {
     setMaximumSize(largest);
 }
 
+// One button for each curve of the catalog, in its order; the group knows each by its CurveType.
 void TTelvor::createCurveButtons() {
-    struct Design {
-        QAbstractButton** button;
-        const char* name;
-        CurveNumber curve;  // whose caption the button carries
-    };
-    const Design designs[] = {
-        {&Lagrange, "Lagrange", kLagrange}, {&Newton, "Newton", kNewton},
-        {&Bezier, "Bezier", kBezier},       {&Splajn, "Splajn", kC2Spline},
-        {&kardinal, "kardinal", kCardinal}, {&Beta, "Beta", kBetaSpline},
-        {&bspline, "bspline", kBSpline},    {&ciastBK, "ciastBK", kPiecewiseBezier},
-    };
     curveGroup_ = new QButtonGroup(this);
     curveGroup_->setExclusive(true);
     int top = 8;
-    for (const Design& design : designs) {
+    for (const CurveKind& kind : Curves()) {
         auto* button = new SpeedButton(centralWidget());
-        button->setText(QString::fromLatin1(FindCurve(design.curve)->caption));
+        button->setText(QString::fromLatin1(kind.caption));
         button->setCheckable(true);
         // Like speed buttons a click never takes the focus from a parameter field; Tab reaches
         // them, and Space presses them.
         button->setFocusPolicy(Qt::TabFocus);
-        *design.button = place(button, design.name, QRect(704, top, 73, 25));
-        curveGroup_->addButton(button);
+        curveGroup_->addButton(place(button, kind.button, QRect(704, top, 73, 25)), kind.number);
         top += 32;
     }
 }
@@ -219,10 +210,12 @@ void TTelvor::createMenu() {
 // drawing area come after the design's controls, so that Shift+Tab from "Koniec" reaches the
 // area.
 void TTelvor::arrangeTabOrder() {
-    QWidget* const order[] = {Exit2,  Vykr,     Res,       LomCiara, Riad,    E1,
-                              E2,     E3,       Vymazanie, Lagrange, Newton,  Bezier,
-                              Splajn, kardinal, Beta,      bspline,  ciastBK, Image};
-    for (std::size_t i = 1; i < std::size(order); ++i) {
+    std::vector<QWidget*> order{Exit2, Vykr, Res, LomCiara, Riad, E1, E2, E3, Vymazanie};
+    for (QAbstractButton* button : curveGroup_->buttons()) {
+        order.push_back(button);
+    }
+    order.push_back(Image);
+    for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
     Exit2->setFocus();

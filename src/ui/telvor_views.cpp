@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "figures/animation.h"
-#include "render/views/construction_drawing.h"
+#include "render/teaching/construction_drawing.h"
 #include "ui/export_animation_dialog.h"
 #include "ui/image_view.h"
 #include "ui/teaching_views_window.h"

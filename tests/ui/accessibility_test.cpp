@@ -9,7 +9,7 @@
 #include <QMessageBox>
 #include <QtTest>
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "state/fpu.h"
 #include "ui/accessible_area.h"
 #include "window_harness.h"

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "files/point_set.h"
 #include "state/fpu.h"
 #include "ui/image_view.h"

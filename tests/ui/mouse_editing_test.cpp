@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QtTest>
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "raster/raster_canvas.h"
 #include "render/refres.h"
 #include "state/fpu.h"

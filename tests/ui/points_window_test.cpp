@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "files/point_set.h"
 #include "state/fpu.h"
 #include "ui/points_window.h"

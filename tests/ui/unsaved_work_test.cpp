@@ -11,7 +11,7 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "files/point_set.h"
 #include "left_work.h"
 #include "state/fpu.h"

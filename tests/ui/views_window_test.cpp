@@ -13,12 +13,12 @@
 #include <QStyleOptionSlider>
 #include <QtTest>
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "figures/animation.h"
 #include "gif_reading.h"
 #include "raster/raster_canvas.h"
 #include "render/refres.h"
-#include "render/views/view_colours.h"
+#include "render/teaching/view_colours.h"
 #include "state/fpu.h"
 #include "ui/animation_player.h"
 #include "ui/teaching_views_window.h"
@@ -48,7 +48,7 @@ QImage redrawn(const telvor::EditorState& state, telvor::ViewSettings views) {
 }
 
 QRgb comparedPixel(int curveType) {
-    const telvor::Color c = telvor::ComparedColour(curveType);
+    const telvor::Color c = telvor::FindCurve(curveType)->colour;
     return qRgb(c.r, c.g, c.b);
 }
 
@@ -175,7 +175,7 @@ class ViewsWindowTest : public QObject {
         }
         QVERIFY(!views->isVisible());
         QCOMPARE(h.w().picture(), before);
-        QCOMPARE(h.state().Views.compared, 0);
+        QVERIFY(h.state().Views.compared.empty());
         QVERIFY(!h.state().Views.construction && !h.state().Views.basis);
 
         // Opened again, it starts with every view off.

@@ -15,9 +15,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "state/errors.h"
 #include "state/fpu.h"
+#include "state/parameters.h"
 #include "window_harness.h"
 
 using namespace telvor::test;
@@ -448,9 +449,10 @@ class WindowTest : public QObject {
 
         auto read = std::make_unique<telvor::EditorState>(german.state());
         QCOMPARE(read->DecimalSeparator, std::string(","));
-        QCOMPARE(telvor::ReadReal(*read, read->E1), 2.5);
-        QCOMPARE(telvor::ReadInteger(*read, read->E2), 0);
-        QVERIFY_THROWS_EXCEPTION(telvor::TelvorError, telvor::ReadInteger(*read, read->E3));
+        const telvor::Parameters fields = telvor::ReadParameters(*read);
+        QCOMPARE(fields.alfaBeta1.value(), 2.5);
+        QCOMPARE(fields.beta2.value(), 0.0);
+        QVERIFY_THROWS_EXCEPTION(telvor::TelvorError, fields.degree.value());
     }
 
     void aboutShowsTheInformationBox() {

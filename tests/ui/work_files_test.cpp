@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "bad_point_sets.h"
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "raster/raster_canvas.h"
 #include "render/refres.h"
 #include "state/fpu.h"

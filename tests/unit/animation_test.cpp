@@ -10,7 +10,7 @@
 #include <cmath>
 #include <memory>
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "figures/gif_writer.h"
 #include "gif_reading.h"
 #include "raster/raster_canvas.h"
@@ -132,7 +132,9 @@ TEST(MakeAnimation, FramesAreTheRedrawsAlongT) {
         auto s = testing::MakeState(kPoints, type);
         s->LomCiara = true;
         s->Riad = true;
-        s->Views.compared = 0xFF;
+        for (const CurveKind& kind : Curves()) {
+            SetCompared(s->Views, kind.number, true);
+        }
         s->Views.basis = true;
         auto plain = std::make_unique<EditorState>(*s);
         RasterCanvas canvas;

@@ -1,4 +1,4 @@
-#include "curves/b_spline.h"
+#include "constructions/b_spline.h"
 
 #include <gtest/gtest.h>
 
@@ -44,19 +44,18 @@ struct DegreeCase {
     const char* name;
     const char* text;
     const char* message;  // "" when the degree is served
-    int degree;           // the Degree afterwards
+    int degree;           // the degree served
 };
 
 class BSplineDegree : public ::testing::TestWithParam<DegreeCase> {};
 
-// A fraction rounds to the nearest whole degree, ties to even. A refused text leaves Degree,
+// A fraction rounds to the nearest whole degree, ties to even. A refused text leaves
 // SegmentCount and the table as they were.
 TEST_P(BSplineDegree, IsReadOrRefusedWithItsMessage) {
     const DegreeCase& c = GetParam();
     const std::vector<TPoint> points{{60, 380}, {120, 60}, {250, 400}, {330, 40}};
     auto s = MarkedState(points, kBSpline, {"1", "0", c.text});
     EXPECT_EQ(RunAndCatch(*s), c.message);
-    EXPECT_EQ(s->Degree, c.degree);
     if (*c.message == '\0') {
         EXPECT_EQ(s->SegmentCount, 3 + c.degree - 1);
         EXPECT_TRUE(TableHolds(*s, ReferenceBSpline(points, {"1", "0", std::to_string(c.degree)})));

@@ -1,4 +1,4 @@
-#include "curves/beta_spline.h"
+#include "constructions/beta_spline.h"
 
 #include <gtest/gtest.h>
 
@@ -33,20 +33,15 @@ TEST(BetaSpline, JointsWeighTheirThreePointsByTheShape) {
     EXPECT_NEAR(static_cast<double>(s->SampleY[100][1]), (2 * 380 + 9 * 60 + 2 * 400) / 13.0, 1e-9);
 }
 
-// With 41 points the copies go to the spare slots 41 and 42, and all 42 pieces are drawn.
-TEST(BetaSpline, EndCopiesStayInTheSpareSlotsAndFortyOnePointsGiveFortyTwoPieces) {
+// The end points are tripled in the construction's own polygon: the slots after the last point
+// stay as they were, and with 41 points all 42 pieces are drawn.
+TEST(BetaSpline, TriplesItsEndPointsWithoutWritingASlotAndFortyOnePointsGiveFortyTwoPieces) {
     std::mt19937 rng(9);
     for (const int count : {2, 39, 40, kMaxPoints}) {
         const std::vector<TPoint> points = AnyPoints(rng, count);
         auto s = Constructed(points, kBetaSpline);
         EXPECT_EQ(s->SegmentCount, count + 1);
-        EXPECT_EQ(s->Points[-2], points.front());
-        EXPECT_EQ(s->Points[-1], points.front());
-        EXPECT_EQ(s->Points[count], points.back());
-        EXPECT_EQ(s->Points[count + 1], points.back());
-        for (int slot = count + 2; slot <= PointSlots::kLastSlot; ++slot) {
-            EXPECT_EQ(s->Points[slot], kUntouchedSlot) << count << " points, slot " << slot;
-        }
+        EXPECT_TRUE(SlotsHold(*s, points)) << count << " points";
         EXPECT_EQ(s->SampleX[100][count], points.back().X);
         EXPECT_EQ(s->SampleY[100][count], points.back().Y);
     }

@@ -1,11 +1,11 @@
-#include "curves/bezier.h"
+#include "constructions/bezier.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "constructions/catalog.h"
 #include "curve_test_support.h"
-#include "curves/curve_catalog.h"
 #include "test_support.h"
 
 namespace telvor {
@@ -16,7 +16,7 @@ using namespace testing;
 TEST(Bezier, StartsExactlyAtTheFirstPointAndEndsExactlyAtTheLast) {
     for (const std::vector<TPoint>& points : BezierPointSets()) {
         auto s = MakeState(points, kBezier);
-        Bezier(*s);
+        Bezier(InputsOf(*s), *s);
         ASSERT_TRUE(SameBits(s->SampleX[0][0], points.front().X)) << points.size() << " points";
         ASSERT_TRUE(SameBits(s->SampleY[0][0], points.front().Y)) << points.size() << " points";
         ASSERT_TRUE(SameBits(s->SampleX[100][0], points.back().X)) << points.size() << " points";
@@ -27,7 +27,7 @@ TEST(Bezier, StartsExactlyAtTheFirstPointAndEndsExactlyAtTheLast) {
 TEST(Bezier, StaysWithinTheBoxOfItsControlPoints) {
     for (const std::vector<TPoint>& points : BezierPointSets()) {
         auto s = MakeState(points, kBezier);
-        Bezier(*s);
+        Bezier(InputsOf(*s), *s);
         const auto [left, right] = std::minmax_element(
             points.begin(), points.end(), [](TPoint a, TPoint b) { return a.X < b.X; });
         const auto [top, bottom] = std::minmax_element(
@@ -43,7 +43,7 @@ TEST(Bezier, StaysWithinTheBoxOfItsControlPoints) {
 
 TEST(Bezier, TwoPointsGiveTheSegmentInEqualSteps) {
     auto s = MakeState({{60, 380}, {600, 20}}, kBezier);
-    Bezier(*s);
+    Bezier(InputsOf(*s), *s);
     for (int t = 0; t <= 100; ++t) {
         EXPECT_NEAR(static_cast<double>(s->SampleX[t][0]), 60 + 5.4 * t, 1e-12) << t;
         EXPECT_NEAR(static_cast<double>(s->SampleY[t][0]), 380 - 3.6 * t, 1e-12) << t;
@@ -52,7 +52,7 @@ TEST(Bezier, TwoPointsGiveTheSegmentInEqualSteps) {
 
 TEST(Bezier, ThreePointsGiveTheParabolaArcTangentToThePolygon) {
     auto s = MakeState({{100, 400}, {300, 0}, {600, 400}}, kBezier);
-    Bezier(*s);
+    Bezier(InputsOf(*s), *s);
     // B(1/2) = P0/4 + P1/2 + P2/4.
     EXPECT_EQ(s->SampleX[50][0], 325.0L);
     EXPECT_EQ(s->SampleY[50][0], 200.0L);
@@ -70,8 +70,8 @@ TEST(Bezier, ReversedPointsTraceTheSameCurveBackwards) {
         auto forward = MakeState(points, kBezier);
         std::reverse(points.begin(), points.end());
         auto backward = MakeState(points, kBezier);
-        Bezier(*forward);
-        Bezier(*backward);
+        Bezier(InputsOf(*forward), *forward);
+        Bezier(InputsOf(*backward), *backward);
         for (int t = 0; t <= 100; ++t) {
             EXPECT_NEAR(static_cast<double>(backward->SampleX[t][0]),
                         static_cast<double>(forward->SampleX[100 - t][0]), 1e-9);

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "curves/curve_catalog.h"
+#include "constructions/blending_functions.h"
+#include "constructions/catalog.h"
 #include "render/recording_canvas.h"
 #include "render/refres.h"
 #include "test_support.h"
-#include "views/blending_functions.h"
 
 namespace telvor {
 namespace {
@@ -87,7 +87,6 @@ TEST(Blending, NoPlotWithoutACurve) {
           std::tuple{kBSpline, "1", "0", "41", std::vector<TPoint>{{5, 5}, {50, 9}}},
           std::tuple{kPiecewiseBezier, "1", "0", "3", std::vector<TPoint>{{5, 5}, {50, 9}}}}) {
         auto s = MakeState(points, curve);
-        s->ClashFlag = points.size() == 2 && points[0].X == points[1].X;
         s->E1 = e1;
         s->E2 = e2;
         s->E3 = e3;

@@ -1,11 +1,11 @@
-#include "curves/c2_spline.h"
+#include "constructions/c2_spline.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "constructions/catalog.h"
 #include "curve_test_support.h"
-#include "curves/curve_catalog.h"
 #include "test_support.h"
 
 namespace telvor {
@@ -45,7 +45,7 @@ EndDerivatives atEnd(const SampleTable& table, int k) {
 TEST(C2Spline, PassesThroughEveryPointAndPiecesMeet) {
     for (const std::vector<TPoint>& points : C2SplinePointSets()) {
         auto s = MakeState(points, kC2Spline);
-        C2Spline(*s);
+        C2Spline(InputsOf(*s), *s);
         const int n = s->LastIndex;
         for (int k = 0; k < n; ++k) {
             ASSERT_TRUE(SameBits(s->SampleX[0][k], points[k].X)) << points.size() << ", " << k;
@@ -60,7 +60,7 @@ TEST(C2Spline, SmoothAtEveryInnerPointWithStraightEnds) {
     std::mt19937 rng(2718);
     for (int count = 2; count <= 16; ++count) {
         auto s = MakeState(RandomPoints(rng, count, false), kC2Spline);
-        C2Spline(*s);
+        C2Spline(InputsOf(*s), *s);
         const int n = s->LastIndex;
         for (const SampleTable* table : {&s->SampleX, &s->SampleY}) {
             EXPECT_NEAR(atStart(*table, 0).second, 0, 1e-3) << count << " points";
@@ -84,7 +84,7 @@ TEST(C2Spline, EvenlySpacedPointsOnALineGiveTheSegmentAtUniformSpeed) {
              {{100, 100}, {200, 150}, {300, 200}},
              {{500, 40}, {400, 80}, {300, 120}, {200, 160}, {100, 200}}}) {
         auto s = MakeState(points, kC2Spline);
-        C2Spline(*s);
+        C2Spline(InputsOf(*s), *s);
         ASSERT_EQ(s->SegmentCount, static_cast<int>(points.size()) - 1);
         for (int k = 0; k < s->SegmentCount; ++k) {
             const TPoint a = points[k];

@@ -1,4 +1,4 @@
-#include "curves/cardinal.h"
+#include "constructions/cardinal.h"
 
 #include <gtest/gtest.h>
 
@@ -46,18 +46,16 @@ TEST(Cardinal, TensionZeroDrawsTheControlPolygon) {
     }
 }
 
-// The copy after the last point goes to the slot after it, for 41 points the spare slot 41.
-TEST(Cardinal, EndCopiesStayInTheSpareSlots) {
+// The end points are doubled in the construction's own polygon: the slots after the last point
+// stay as they were, also with 40 and 41 points, and the last piece ends at the last point.
+TEST(Cardinal, DoublesItsEndPointsWithoutWritingASlot) {
     std::mt19937 rng(3);
     for (const int count : {2, 40, kMaxPoints}) {
         const std::vector<TPoint> points = AnyPoints(rng, count);
         auto s = Constructed(points, kCardinal, {"0.5"});
-        EXPECT_EQ(s->Points[-2], kUntouchedSlot);
-        EXPECT_EQ(s->Points[-1], points.front());
-        EXPECT_EQ(s->Points[count], points.back());
-        for (int slot = count + 1; slot <= PointSlots::kLastSlot; ++slot) {
-            EXPECT_EQ(s->Points[slot], kUntouchedSlot) << count << " points, slot " << slot;
-        }
+        EXPECT_TRUE(SlotsHold(*s, points)) << count << " points";
+        EXPECT_EQ(s->SampleX[100][count - 2], points.back().X);
+        EXPECT_EQ(s->SampleY[100][count - 2], points.back().Y);
     }
 }
 

@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "colour_difference.h"
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "render/canvas.h"
-#include "render/views/view_colours.h"
 
 namespace telvor {
 namespace {
@@ -102,9 +101,9 @@ std::vector<Named> colourSet() {
           std::pair{"olive marker", kOlive}, std::pair{"black number", kBlack}}) {
         colours.push_back({name, {c.r, c.g, c.b}});
     }
-    for (int type = kLagrange; type <= kPiecewiseBezier; ++type) {
-        const Color c = ComparedColour(type);
-        colours.push_back({FindCurve(type)->name, {c.r, c.g, c.b}});
+    for (const CurveKind& kind : Curves()) {
+        const Color c = kind.colour;
+        colours.push_back({kind.name, {c.r, c.g, c.b}});
     }
     return colours;
 }

@@ -9,15 +9,16 @@
 #include <algorithm>
 #include <limits>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "construction_run.h"
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "raster/raster_canvas.h"
 #include "render/recording_canvas.h"
 #include "render/refres.h"
-#include "render/views/view_colours.h"
+#include "render/teaching/view_colours.h"
 #include "test_support.h"
 
 namespace telvor {
@@ -63,7 +64,7 @@ TEST_P(ComparedCurve, HasThePixelsOfItsBlueCurveAloneRecoloured) {
         const QImage compared = picture(points, c.current, views);
         for (const CurveNumber type : c.compared) {
             const QImage alone = picture(points, type);
-            const QRgb own = rgb(ComparedColour(type));
+            const QRgb own = rgb(FindCurve(type)->colour);
             int blue = 0;
             for (int y = 0; y < alone.height(); ++y) {
                 for (int x = 0; x < alone.width(); ++x) {
@@ -71,7 +72,7 @@ TEST_P(ComparedCurve, HasThePixelsOfItsBlueCurveAloneRecoloured) {
                     const bool blueAlone = alone.pixel(x, y) == rgb(kBlue);
                     const bool coveredLater =
                         std::any_of(c.compared.begin(), c.compared.end(), [&](CurveNumber later) {
-                            return later > type && shown == rgb(ComparedColour(later));
+                            return later > type && shown == rgb(FindCurve(later)->colour);
                         });
                     if (blueAlone) {
                         ASSERT_TRUE(shown == own || coveredLater)
@@ -144,7 +145,7 @@ TEST_P(LeftOut, SaysWhyInTheLegendWithoutAnError) {
     int linesInItsColour = 0;
     for (const Call& call : canvas.calls) {
         pen = call.op == Op::Pen ? call.color : pen;
-        linesInItsColour += call.op == Op::LineTo && pen == ComparedColour(c.compared) ? 1 : 0;
+        linesInItsColour += call.op == Op::LineTo && pen == FindCurve(c.compared)->colour ? 1 : 0;
         if (call.op == Op::Text) {
             legend.push_back(call.text);
         }
@@ -189,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The fields of the window after Reset, and the points of telvor-bench: 41 over the area.
-std::unique_ptr<EditorState> benchState(int curveType, std::uint8_t compared = 0) {
+std::unique_ptr<EditorState> benchState(int curveType, const std::set<int>& compared = {}) {
     std::vector<TPoint> points;
     for (int i = 0; i < kMaxPoints; ++i) {
         points.push_back({12 + 15 * i, 20 + (i - 20) * (i - 20) / 2 + (i * 37) % 40});

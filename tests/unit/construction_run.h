@@ -1,8 +1,8 @@
 #pragma once
 
 // Support for checking a construction against a plain reference run: what the reference stored,
-// the failure that ended it, the piece count, degree and end copies it set; and the checks that
-// the editor state holds exactly that, with every other cell and slot as it was.
+// the failure that ended it and the piece count it set; and the checks that the editor state
+// holds exactly that, with every other cell and every point slot as it was.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "state/editor_state.h"
 #include "state/errors.h"
 #include "test_support.h"
@@ -36,8 +36,6 @@ struct ReferenceRun {
     std::vector<StoredSample> stored;
     std::string error;  // empty when the run completed
     int segmentCount = kUntouchedCount;
-    int degree = kUntouchedCount;
-    std::vector<std::pair<int, TPoint>> copies;  // slot and point of each end copy
 
     void store(int row, int column, long double x, long double y) {
         stored.push_back({row, column, false, x});
@@ -122,7 +120,7 @@ inline double ReferenceBlend(const long double (&w)[4], const TPoint* q, bool y)
 }
 
 // A reset state with the points, the curve type and the field texts; every sample cell, every
-// slot that is not a point, SegmentCount and Degree hold marks.
+// slot that is not a point and SegmentCount hold marks.
 inline std::unique_ptr<EditorState> MarkedState(const std::vector<TPoint>& points, int curveType,
                                                 const FieldTexts& fields = {}) {
     auto s = MakeState({}, curveType);
@@ -137,7 +135,6 @@ inline std::unique_ptr<EditorState> MarkedState(const std::vector<TPoint>& point
         }
     }
     s->SegmentCount = kUntouchedCount;
-    s->Degree = kUntouchedCount;
     s->E1 = fields.e1;
     s->E2 = fields.e2;
     s->E3 = fields.e3;
@@ -147,7 +144,7 @@ inline std::unique_ptr<EditorState> MarkedState(const std::vector<TPoint>& point
 // Runs the construction as the redraw does and gives the message of its failure, or "".
 inline std::string RunAndCatch(EditorState& s) {
     try {
-        BuildCurve(*FindCurve(s.CurveType), s);
+        BuildCurve(*FindCurve(s.CurveType), InputsOf(s), s);
     } catch (const TelvorError& error) {
         return error.what();
     }
@@ -162,17 +159,14 @@ inline std::unique_ptr<EditorState> Constructed(const std::vector<TPoint>& point
     return s;
 }
 
-// The control points are in their slots, the reference's end copies in theirs, and every other
-// slot holds the mark.
-inline ::testing::AssertionResult SlotsHold(const EditorState& s, const std::vector<TPoint>& points,
-                                            const ReferenceRun& expected) {
+// The control points are in their slots, and every other slot holds the mark: a construction
+// writes no slot.
+inline ::testing::AssertionResult SlotsHold(const EditorState& s,
+                                            const std::vector<TPoint>& points) {
     for (int slot = PointSlots::kFirstSlot; slot <= PointSlots::kLastSlot; ++slot) {
         TPoint want = kUntouchedSlot;
         if (slot >= 0 && slot < static_cast<int>(points.size())) {
             want = points[slot];
-        }
-        for (const auto& [copySlot, copy] : expected.copies) {
-            want = copySlot == slot ? copy : want;
         }
         if (!(s.Points[slot] == want)) {
             return ::testing::AssertionFailure()

@@ -1,6 +1,6 @@
 // Every construction against its plain reference, bit for bit: one table of curves, each with
-// its seeded inputs. Every slot that holds no point, every cell of the sample table, the piece
-// count and the degree start out marked; afterwards each holds what the reference says, or its
+// its seeded inputs. Every slot that holds no point, every cell of the sample table and the piece
+// count start out marked; afterwards each holds what the reference says, or its
 // mark.
 
 #include <gtest/gtest.h>
@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "constructions/catalog.h"
 #include "curve_test_support.h"
-#include "curves/b_spline.h"
 #include "references/construction_references.h"
+#include "state/parameters.h"
 
 namespace telvor {
 namespace {
@@ -121,8 +122,7 @@ TEST_P(Construction, DoesExactlyWhatItsPlainReferenceDoes) {
         }
         ASSERT_EQ(RunAndCatch(*s), expected.error) << what;
         ASSERT_EQ(s->SegmentCount, expected.segmentCount) << what;
-        ASSERT_EQ(s->Degree, expected.degree) << what;
-        ASSERT_TRUE(SlotsHold(*s, input.points, expected)) << what;
+        ASSERT_TRUE(SlotsHold(*s, input.points)) << what;
         ASSERT_TRUE(TableHolds(*s, expected)) << what;
     }
 }
@@ -280,7 +280,7 @@ const FailureRow kFailures[] = {
 
 class ConstructionFailure : public ::testing::TestWithParam<FailureRow> {};
 
-// A field that is no number ends the run before anything else is written, end copies included;
+// A field that is no number ends the run before anything else is written;
 // a failing computation ends it where the reference fails, with what came before written.
 TEST_P(ConstructionFailure, EndsWithItsMessageAndLeavesWhatCameBefore) {
     const FailureRow& row = GetParam();
@@ -294,7 +294,7 @@ TEST_P(ConstructionFailure, EndsWithItsMessageAndLeavesWhatCameBefore) {
         EXPECT_EQ(expected.error, row.message);
         EXPECT_GE(expected.stored.size(), row.storedBefore);
     }
-    EXPECT_TRUE(SlotsHold(*s, row.points, expected));
+    EXPECT_TRUE(SlotsHold(*s, row.points));
     EXPECT_TRUE(TableHolds(*s, expected));
 }
 

@@ -7,7 +7,7 @@
 #include <QPolygonF>
 #include <cmath>
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "figures/figure_format.h"
 #include "figures/polyline_clipping.h"
 #include "figures/vector_figure.h"

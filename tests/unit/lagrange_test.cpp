@@ -1,8 +1,8 @@
-#include "curves/lagrange.h"
+#include "constructions/lagrange.h"
 
 #include <gtest/gtest.h>
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "test_support.h"
 
 namespace telvor {
@@ -18,7 +18,7 @@ TEST(Lagrange, PointsAtOneHeightGiveThatLine) {
         p.Y = 222;
     }
     auto s = MakeState(points, kLagrange);
-    Lagrange(*s);
+    Lagrange(InputsOf(*s), *s);
     for (int t = 0; t <= 100; ++t) {
         EXPECT_NEAR(static_cast<double>(s->SampleY[t][0]), 222.0, 1e-3);
     }
@@ -27,8 +27,8 @@ TEST(Lagrange, PointsAtOneHeightGiveThatLine) {
 TEST(Lagrange, OrderOfThePointsDoesNotChangeThePolynomial) {
     auto forward = MakeState({{120, 300}, {330, 90}, {560, 260}}, kLagrange);
     auto backward = MakeState({{560, 260}, {120, 300}, {330, 90}}, kLagrange);
-    Lagrange(*forward);
-    Lagrange(*backward);
+    Lagrange(InputsOf(*forward), *forward);
+    Lagrange(InputsOf(*backward), *backward);
     for (int t = 0; t <= 100; ++t) {
         EXPECT_NEAR(static_cast<double>(forward->SampleY[t][0]),
                     static_cast<double>(backward->SampleY[t][0]), 1e-9);

@@ -1,11 +1,11 @@
-#include "curves/newton.h"
+#include "constructions/newton.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "curves/curve_catalog.h"
-#include "curves/lagrange.h"
+#include "constructions/catalog.h"
+#include "constructions/lagrange.h"
 #include "test_support.h"
 
 namespace telvor {
@@ -21,8 +21,8 @@ TEST(Newton, GivesTheLagrangePolynomialUpToRounding) {
         const std::vector<TPoint> points = RandomPoints(rng, count, true);
         auto newton = MakeState(points, kNewton);
         auto lagrange = MakeState(points, kLagrange);
-        Newton(*newton);
-        Lagrange(*lagrange);
+        Newton(InputsOf(*newton), *newton);
+        Lagrange(InputsOf(*lagrange), *lagrange);
         for (int t = 0; t <= 100; ++t) {
             const double expected = static_cast<double>(lagrange->SampleY[t][0]);
             EXPECT_NEAR(static_cast<double>(newton->SampleY[t][0]), expected,
@@ -34,7 +34,7 @@ TEST(Newton, GivesTheLagrangePolynomialUpToRounding) {
 
 struct LineCase {
     const char* name;
-    Construction build;
+    void (*build)(const ConstructionInputs& in, Curve& out);
     double tolerance;
     bool exactAtBothEnds;
     friend void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
@@ -46,7 +46,7 @@ class TwoPointPolynomial : public ::testing::TestWithParam<LineCase> {};
 // Newton's is exact at the ends and closer in between: it rounds no basis value to double.
 TEST_P(TwoPointPolynomial, IsTheLineAcrossTheWholeWidth) {
     auto s = MakeState({{100, 100}, {300, 200}});
-    GetParam().build(*s);
+    GetParam().build(InputsOf(*s), *s);
     EXPECT_EQ(s->SampleX[0][0], 0.0L);
     EXPECT_EQ(s->SampleX[100][0], 649.0L);
     EXPECT_EQ(s->SampleY[0][0], 50.0L);
@@ -74,7 +74,7 @@ TEST(Newton, PointsAtOneHeightGiveExactlyThatLine) {
                 p.Y = height;
             }
             auto s = MakeState(points, kNewton);
-            Newton(*s);
+            Newton(InputsOf(*s), *s);
             for (int t = 0; t <= 100; ++t) {
                 ASSERT_TRUE(SameBits(s->SampleY[t][0], height))
                     << count << " points at " << height << ", row " << t;

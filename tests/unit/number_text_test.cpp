@@ -6,6 +6,7 @@
 
 #include "state/editor_state.h"
 #include "state/errors.h"
+#include "state/parameters.h"
 
 namespace telvor {
 namespace {
@@ -83,21 +84,62 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"2147483648", std::nullopt}, IntegerCase{"1e10", std::nullopt},
                       IntegerCase{"x", std::nullopt}, IntegerCase{"", std::nullopt}));
 
-TEST(ReadField, KeepsTheTextInParamValueAndFailsWithTheConversionMessage) {
-    EditorState s;
-    EXPECT_EQ(ReadReal(s, "0.25"), 0.25);
-    EXPECT_EQ(ReadInteger(s, "40"), 40);
-    EXPECT_FALSE(s.ParamValue.isEmpty());
+// The value of a reading, or the message of its failure, which must be its code's.
+template <typename T>
+std::string outcome(const FieldReading<T>& reading) {
     try {
-        ReadReal(s, "abc");
-        FAIL() << "no error for a text that is no number";
+        return std::to_string(reading.value());
     } catch (const TelvorError& error) {
-        EXPECT_STREQ(error.what(), "Invalid variant type conversion");
+        EXPECT_FALSE(reading.ok());
+        EXPECT_STREQ(error.what(), MessageOf(error.code()));
+        return error.what();
     }
-    s.DecimalSeparator = ",";
-    EXPECT_EQ(ReadReal(s, "0,25"), 0.25);
-    EXPECT_THROW(ReadReal(s, "0.25"), TelvorError);
 }
+
+struct FieldsCase {
+    const char* e1;
+    const char* e2;
+    const char* e3;
+    const char* separator;
+    std::string alfaBeta1;
+    std::string beta2;
+    std::string degree;
+    friend void PrintTo(const FieldsCase& c, std::ostream* os) {
+        *os << '"' << c.e1 << "\", \"" << c.e2 << "\", \"" << c.e3 << "\" with '" << c.separator
+            << "'";
+    }
+};
+
+class ReadParametersTest : public ::testing::TestWithParam<FieldsCase> {};
+
+// Each field is read on its own: one that fails leaves the others their values. The degree is a
+// whole number from 0 to 40 after rounding; any other number is out of range.
+TEST_P(ReadParametersTest, GivesEachFieldItsValueOrItsOwnError) {
+    const FieldsCase& c = GetParam();
+    EditorState s;
+    s.E1 = c.e1;
+    s.E2 = c.e2;
+    s.E3 = c.e3;
+    s.DecimalSeparator = c.separator;
+    const Parameters fields = ReadParameters(s);
+    EXPECT_EQ(outcome(fields.alfaBeta1), c.alfaBeta1);
+    EXPECT_EQ(outcome(fields.beta2), c.beta2);
+    EXPECT_EQ(outcome(fields.degree), c.degree);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ReadParametersTest,
+    ::testing::Values(
+        FieldsCase{"1", "0", "3", ".", "1.000000", "0.000000", "3"},
+        FieldsCase{"0.25", "-2.5e1", "40", ".", "0.250000", "-25.000000", "40"},
+        FieldsCase{"0,25", "1,5", "2,5", ",", "0.250000", "1.500000", "2"},
+        FieldsCase{"0.25", "x", "3,5", ",", kInvalidConversion, kInvalidConversion, "4"},
+        FieldsCase{"abc", "", "40.5", ".", kInvalidConversion, kInvalidConversion, "40"},
+        FieldsCase{"1", "0", "41", ".", "1.000000", "0.000000", kDegreeOutOfRange},
+        FieldsCase{"1", "0", "-0.6", ".", "1.000000", "0.000000", kDegreeOutOfRange},
+        FieldsCase{"1", "0", "-0.4", ".", "1.000000", "0.000000", "0"},
+        FieldsCase{"1", "0", "1e10", ".", "1.000000", "0.000000", kInvalidConversion},
+        FieldsCase{"1e400", "0", "drei", ".", kInvalidConversion, "0.000000", kInvalidConversion}));
 
 TEST(ErrorText, GetsOneFullStop) {
     EXPECT_EQ(WithFullStop("Invalid variant type conversion"), "Invalid variant type conversion.");

@@ -1,4 +1,4 @@
-#include "curves/piecewise_bezier.h"
+#include "constructions/piecewise_bezier.h"
 
 #include <gtest/gtest.h>
 

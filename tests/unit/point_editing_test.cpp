@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "test_support.h"
 
 namespace telvor {
@@ -15,7 +15,6 @@ TEST(StateReset, GivesTheStartValuesAndLeavesTheRest) {
     auto s = MakeState({{1, 2}, {3, 4}}, kCardinal);
     s->SegmentCount = 7;
     s->DragIndex = 1;
-    s->Degree = 9;
     s->SampleX[3][4] = 12.5L;
     ResetState(*s);
     EXPECT_EQ(s->CurveType, 0);
@@ -26,7 +25,6 @@ TEST(StateReset, GivesTheStartValuesAndLeavesTheRest) {
     EXPECT_EQ(s->MaxX, 649);
     EXPECT_EQ(s->MinY, 0);
     EXPECT_EQ(s->MaxY, 441);
-    EXPECT_EQ(s->Degree, 9);
     EXPECT_EQ(s->SampleX[3][4], 12.5L);
     EXPECT_EQ(s->Points[1], (TPoint{3, 4}));
 }
@@ -61,7 +59,6 @@ TEST_P(PlacementTest, RefusesOnlyWithinFourPixelsInBothDirections) {
     const bool placed = ClickImage(*s, {100 + GetParam().dx, 100 + GetParam().dy});
     EXPECT_EQ(placed, GetParam().placed);
     EXPECT_EQ(PointCount(*s), GetParam().placed ? 2 : 1);
-    EXPECT_EQ(s->ClashFlag, GetParam().placed ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Offsets, PlacementTest,

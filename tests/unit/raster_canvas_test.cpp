@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "render/refres.h"
 #include "test_support.h"
 

@@ -4,8 +4,8 @@
 
 #include <cfenv>
 
+#include "constructions/catalog.h"
 #include "curve_test_support.h"
-#include "curves/curve_catalog.h"
 #include "render/curve_drawing.h"
 #include "render/pixel_rounding.h"
 #include "render/recording_canvas.h"
@@ -84,7 +84,7 @@ TEST_P(SameXClash, StopsTheInterpolationCurveButNotPolygonAndMarkers) {
     FillSamples(*s, 17.0L);
     RecordingCanvas canvas;
     Refres(*s, canvas);
-    EXPECT_EQ(s->ClashFlag, 1);
+    ASSERT_TRUE(TwoPointsShareX(s->Points, s->LastIndex));
     EXPECT_EQ(s->SegmentCount, 0);
     EXPECT_EQ(countOf(canvas, Op::Text), 3u);
     EXPECT_EQ(countOf(canvas, Op::LineTo), 3u);  // the polygon only
@@ -96,7 +96,7 @@ TEST_P(SameXClash, StopsTheInterpolationCurveButNotPolygonAndMarkers) {
     s->Points[1].X = 101;  // the clash goes away: the curve returns
     RecordingCanvas again;
     Refres(*s, again);
-    EXPECT_EQ(s->ClashFlag, 0);
+    ASSERT_FALSE(TwoPointsShareX(s->Points, s->LastIndex));
     EXPECT_EQ(s->SegmentCount, 1);
     EXPECT_EQ(countOf(again, Op::LineTo), 3u + 100u);
 }
@@ -109,7 +109,7 @@ TEST(Refres, CurvesThatAreNoFunctionGraphIgnoreASameXClash) {
         auto s = MakeState({{100, 100}, {100, 300}, {400, 200}, {250, 50}}, type);
         RecordingCanvas canvas;
         Refres(*s, canvas);
-        EXPECT_EQ(s->ClashFlag, 1);
+        ASSERT_TRUE(TwoPointsShareX(s->Points, s->LastIndex));
         EXPECT_GE(s->SegmentCount, 1) << FindCurve(type)->name;
         EXPECT_GE(countOf(canvas, Op::LineTo), 100u) << FindCurve(type)->name;
     }

@@ -9,7 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "render/views/view_colours.h"
+#include "constructions/catalog.h"
+#include "render/teaching/view_colours.h"
 #include "render_process.h"
 
 namespace telvor {
@@ -69,8 +70,8 @@ TEST(RenderViews, ComparedCurvesAreTheCurvesAloneRecoloured) {
         pictures.draw("compared", {"--compare", "bezier,b-spline", "--curve", "c2-spline"});
     const QImage bezier = pictures.draw("bezier", {"--curve", "bezier"});
     const QImage bSpline = pictures.draw("b-spline", {"--curve", "b-spline"});
-    const QRgb bezierColour = rgb(ComparedColour(3));
-    const QRgb bSplineColour = rgb(ComparedColour(7));
+    const QRgb bezierColour = rgb(FindCurve(3)->colour);
+    const QRgb bSplineColour = rgb(FindCurve(7)->colour);
     int bezierPixels = 0;
     for (int y = 0; y < compared.height(); ++y) {
         for (int x = 20; x < compared.width(); ++x) {

@@ -1,4 +1,4 @@
-#include "curves/split_rows.h"
+#include "parallel/split_rows.h"
 
 #include <gtest/gtest.h>
 

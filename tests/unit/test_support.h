@@ -37,10 +37,12 @@ inline bool SameBits(long double a, long double b) {
     return std::memcmp(&a, &b, 10) == 0;
 }
 
-// Random points inside the drawing area; with distinctX no two share an x coordinate.
-inline std::vector<TPoint> RandomPoints(std::mt19937& rng, int count, bool distinctX) {
-    std::uniform_int_distribution<int> xs(0, kDrawingWidth - 1);
-    std::uniform_int_distribution<int> ys(0, kDrawingHeight - 1);
+// Random points with coordinates in [lowest, highest] for x and for y; with distinctX no two
+// share an x coordinate.
+inline std::vector<TPoint> RandomPointsWithin(std::mt19937& rng, int count, bool distinctX,
+                                              TPoint lowest, TPoint highest) {
+    std::uniform_int_distribution<int> xs(lowest.X, highest.X);
+    std::uniform_int_distribution<int> ys(lowest.Y, highest.Y);
     std::vector<TPoint> points;
     while (static_cast<int>(points.size()) < count) {
         const TPoint p{xs(rng), ys(rng)};
@@ -51,6 +53,12 @@ inline std::vector<TPoint> RandomPoints(std::mt19937& rng, int count, bool disti
         }
     }
     return points;
+}
+
+// Random points inside the drawing area; with distinctX no two share an x coordinate.
+inline std::vector<TPoint> RandomPoints(std::mt19937& rng, int count, bool distinctX) {
+    return RandomPointsWithin(rng, count, distinctX, {0, 0},
+                              {kDrawingWidth - 1, kDrawingHeight - 1});
 }
 
 }  // namespace telvor::testing

@@ -10,18 +10,11 @@
 #include <vector>
 
 #include "construction_run.h"
-#include "curves/curve_catalog.h"
+#include "constructions/catalog.h"
 #include "render/recording_canvas.h"
 #include "render/refres.h"
-#include "render/views/construction_drawing.h"
-#include "state/number_text.h"
-#include "views/casteljau_levels.h"
-#include "views/cubic_blend_at.h"
-#include "views/de_boor_levels.h"
-#include "views/hermite_at.h"
-#include "views/interpolation_terms.h"
-#include "views/joined_polygon.h"
-#include "views/t_position.h"
+#include "render/teaching/construction_drawing.h"
+#include "render/teaching/t_position.h"
 
 namespace telvor {
 namespace {
@@ -30,17 +23,14 @@ using namespace testing;
 using Call = RecordingCanvas::Call;
 using Op = RecordingCanvas::Op;
 
-double real(const std::string& text) {
-    return *ParseReal(text, ".");
-}
-
 // The point that the construction view computes at row `row` of piece `column`.
-using PointAt = PlanePoint (*)(const EditorState& s, int column, int row);
+PlanePoint pointAt(const EditorState& s, int column, int row) {
+    return FindCurve(s.CurveType)->at(InputsOf(s), column, row).point;
+}
 
 struct PointAtRow {
     const char* name;
     CurveNumber curve;
-    PointAt pointAt;
     int fewest;                                          // points
     FieldTexts (*fields)(std::mt19937& rng, int count);  // random field texts
     bool distinctX;
@@ -70,49 +60,15 @@ FieldTexts degree(std::mt19937& rng, int) {
     return {kResetE1, kResetE2, std::to_string(std::uniform_int_distribution<int>(0, 40)(rng))};
 }
 
-PlanePoint lagrangeAt(const EditorState& s, int, int row) {
-    return LagrangeTermsAt(s, row).point;
-}
-
-PlanePoint newtonAt(const EditorState& s, int, int row) {
-    return NewtonTermsAt(s, row).point;
-}
-
-PlanePoint bezierAt(const EditorState& s, int, int row) {
-    return BezierLevels(s, row).back().front();
-}
-
-PlanePoint c2SplineAt(const EditorState& s, int column, int row) {
-    return C2SplineAt(s, column, row).point;
-}
-
-PlanePoint cardinalAt(const EditorState& s, int column, int row) {
-    return CardinalAt(s, real(s.E1), column, row).point;
-}
-
-PlanePoint betaSplineAt(const EditorState& s, int column, int row) {
-    return BetaSplineAt(s, real(s.E1), real(s.E2), column, row).point;
-}
-
-PlanePoint bSplineAt(const EditorState& s, int column, int row) {
-    return DeBoorLevels(s, *ParseInteger(s.E3, "."), column, row).back().front();
-}
-
-PlanePoint piecewiseBezierAt(const EditorState& s, int column, int row) {
-    const Polyline net = JoinedPolygon(s, real(s.E1), real(s.E2));
-    const Polyline piece(net.begin() + 3 * column, net.begin() + 3 * column + 4);
-    return CasteljauLevels(piece, row).back().front();
-}
-
 const PointAtRow kPointAtRows[] = {
-    {"Lagrange", kLagrange, lagrangeAt, 2, resetFields, true},
-    {"Newton", kNewton, newtonAt, 2, resetFields, true},
-    {"Bezier", kBezier, bezierAt, 2, resetFields, false},
-    {"C2Spline", kC2Spline, c2SplineAt, 2, resetFields, false},
-    {"Cardinal", kCardinal, cardinalAt, 2, tension, false},
-    {"BetaSpline", kBetaSpline, betaSplineAt, 2, shape, false},
-    {"BSpline", kBSpline, bSplineAt, 2, degree, false},
-    {"PiecewiseBezier", kPiecewiseBezier, piecewiseBezierAt, 4, chainShape, false},
+    {"Lagrange", kLagrange, 2, resetFields, true},
+    {"Newton", kNewton, 2, resetFields, true},
+    {"Bezier", kBezier, 2, resetFields, false},
+    {"C2Spline", kC2Spline, 2, resetFields, false},
+    {"Cardinal", kCardinal, 2, tension, false},
+    {"BetaSpline", kBetaSpline, 2, shape, false},
+    {"BSpline", kBSpline, 2, degree, false},
+    {"PiecewiseBezier", kPiecewiseBezier, 4, chainShape, false},
 };
 
 class PointAtT : public ::testing::TestWithParam<PointAtRow> {};
@@ -136,7 +92,7 @@ TEST_P(PointAtT, IsTheConstructionsSampleBitForBit) {
                 }
             }
             for (const int row : rows) {
-                const PlanePoint at = c.pointAt(*s, column, row);
+                const PlanePoint at = pointAt(*s, column, row);
                 ASSERT_TRUE(SameBits(at.x, s->SampleX[row][column]) &&
                             SameBits(at.y, s->SampleY[row][column]))
                     << count << " points, fields '" << fields.e1 << "', '" << fields.e2 << "', '"
@@ -210,7 +166,9 @@ TEST(ConstructionAtT, BezierLevelsShrinkByOneSegmentDownToThePointOfRow37) {
 // Views that show everything, over every curve type.
 ViewSettings allViews(int hundredths) {
     ViewSettings views;
-    views.compared = 0xFF;
+    for (const CurveKind& kind : Curves()) {
+        SetCompared(views, kind.number, true);
+    }
     views.construction = true;
     views.hundredths = hundredths;
     views.basis = true;
@@ -230,8 +188,6 @@ TEST(TeachingViews, ReadTheStateAndNeverWriteIt) {
         Refres(*viewed, b);
         const char* name = FindCurve(type)->name;
         EXPECT_EQ(viewed->SegmentCount, plain->SegmentCount) << name;
-        EXPECT_EQ(viewed->Degree, plain->Degree) << name;
-        EXPECT_EQ(viewed->ClashFlag, plain->ClashFlag) << name;
         for (int slot = PointSlots::kFirstSlot; slot <= PointSlots::kLastSlot; ++slot) {
             ASSERT_TRUE(viewed->Points[slot] == plain->Points[slot]) << name << " slot " << slot;
         }

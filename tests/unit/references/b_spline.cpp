@@ -1,8 +1,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "curves/b_spline.h"
 #include "references/construction_references.h"
+#include "state/parameters.h"
 
 namespace telvor::testing {
 namespace {
@@ -41,7 +41,6 @@ ReferenceRun ReferenceBSpline(const std::vector<TPoint>& points, const FieldText
         d->y[0][j + 40] = points[L].Y;
     }
     ReferenceRun run;
-    run.degree = p;
     run.segmentCount = M;
     for (int k = 1; k <= M; ++k) {
         for (int s = 0; s <= 100; ++s) {

@@ -18,8 +18,6 @@ ReferenceRun ReferenceBetaSpline(const std::vector<TPoint>& points, const FieldT
 
     ReferenceRun run;
     run.segmentCount = n + 2;
-    run.copies = {
-        {-2, points.front()}, {-1, points.front()}, {n + 1, points.back()}, {n + 2, points.back()}};
     ClearFpuFlags();
     for (int k = 0; k <= n + 1; ++k) {
         for (int i = 0; i <= 100; ++i) {

@@ -16,7 +16,6 @@ ReferenceRun ReferenceCardinal(const std::vector<TPoint>& points, const FieldTex
 
     ReferenceRun run;
     run.segmentCount = n;
-    run.copies = {{-1, points.front()}, {n + 1, points.back()}};
     ClearFpuFlags();
     for (int k = 0; k <= n - 1; ++k) {
         for (int i = 0; i <= 100; ++i) {

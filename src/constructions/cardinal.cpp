@@ -1,0 +1,84 @@
+#include "constructions/cardinal.h"
+
+#include <array>
+
+#include "constructions/abscissa.h"
+#include "parallel/split_rows.h"
+
+namespace telvor {
+
+// Plan:
+//  1. SegmentCount := LastIndex, before the field is read (a failed reading leaves it so);
+//  2. alpha from E1, a double;
+//  3. the polygon with its end points doubled: Q[-1] = Points[0], Q[LastIndex + 1] = the last;
+//  4. piece k blends Q[k-1..k+2] with the row's weights, x then y, piece by piece, row by row.
+// An overflowing sum ends the run at that sample; the samples before it stay written. Where no
+// sum can overflow the order is free: row by row, each row's weights read once for all pieces,
+// and two threads share the rows. Otherwise one thread takes the samples in order, so that a
+// failure leaves exactly the samples before it.
+void Cardinal(const ConstructionInputs& in, Curve& out) {
+    const int n = in.LastIndex;
+    out.SegmentCount = n;
+    const double alpha = in.Fields.alfaBeta1.value();
+    const LengthenedPolygon<1> q(in);
+
+    std::array<RowWeights, kSampleRows> weights;
+    for (int i = 0; i < kSampleRows; ++i) {
+        weights[i] = CardinalWeights(alpha, RowParameter(i));
+    }
+    // Piece k's sample at row i; x before y, so that an overflow of y leaves x written.
+    const auto sample = [&q, &out](int k, int i, const RowWeights& w) {
+        const auto [a, b, c, d] = q.fourFrom(k - 1);
+        out.SampleX[i][k] = BlendCoordinate(w, a.X, b.X, c.X, d.X);
+        out.SampleY[i][k] = BlendCoordinate(w, a.Y, b.Y, c.Y, d.Y);
+    };
+    if (BlendsStayFinite(weights, q)) {
+        SplitRows(kSampleRows, [&sample, &weights, n](int first, int end) {
+            for (int i = first; i < end; ++i) {
+                // A copy, which the stores into the table cannot change: it stays in registers.
+                const RowWeights row = weights[i];
+                for (int k = 0; k < n; ++k) {
+                    sample(k, i, row);
+                }
+            }
+        });
+    } else {
+        for (int k = 0; k < n; ++k) {
+            for (int i = 0; i < kSampleRows; ++i) {
+                sample(k, i, weights[i]);
+            }
+        }
+    }
+}
+
+// Each weight is the sum of its terms from t^3 down to the constant, each term its coefficient
+// (formed first) times the power of t.
+RowWeights CardinalWeights(Extended alpha, double t) {
+    const Extended t2 = Extended{t} * t;
+    const Extended t3 = t2 * t;
+    return {{
+        ((-alpha) * t3 + (2 * alpha) * t2) + (-alpha) * t,
+        ((2 - alpha) * t3 + (alpha - 3) * t2) + 1,
+        ((alpha - 2) * t3 + (3 - 2 * alpha) * t2) + alpha * t,
+        alpha * t3 + (-alpha) * t2,
+    }};
+}
+
+// Each coordinate: the four terms added in order, the running sum rounded to double after each.
+ConstructionAtT CardinalAt(const ConstructionInputs& in, int column, int row) {
+    const std::array<TPoint, 4> points = FourEndCopied(in, column - 1);
+    const RowWeights w = CardinalWeights(in.Fields.alfaBeta1.value(), RowParameter(row));
+    const auto& [a, b, c, d] = points;
+    const PlanePoint point{BlendCoordinate(w, a.X, b.X, c.X, d.X),
+                           BlendCoordinate(w, a.Y, b.Y, c.Y, d.Y)};
+    return FourPointBlendAt(points, w.w, point);
+}
+
+BlendingFunctions CardinalBlending(const ConstructionInputs& in, int samples) {
+    const double alpha = in.Fields.alfaBeta1.value();
+    return {false,
+            SampledFunctions(4, samples, [alpha](double t) { return CardinalWeights(alpha, t).w; }),
+            {}};
+}
+
+}  // namespace telvor

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "constructions/construction.h"
+#include "constructions/construction_at.h"
+#include "state/errors.h"
+
+namespace telvor {
+
+// What the cardinal spline and the Beta-spline share: each piece blends four consecutive points
+// of the control polygon lengthened by copies of its end points, with weights that depend on the
+// row alone.
+
+// The four weights of one row; every piece shares them.
+struct RowWeights {
+    std::array<Extended, 4> w;
+};
+
+// w0*a + w1*b + w2*c + w3*d for four pixel coordinates, added in this order, the running sum
+// rounded to double after every term. Once a rounding overflows the sum stays infinite, so an
+// infinite result is exactly the case of an overflowing store.
+inline double BlendCoordinate(const RowWeights& row, int a, int b, int c, int d) {
+    double s = static_cast<double>(row.w[0] * a);
+    s = static_cast<double>(s + row.w[1] * b);
+    s = static_cast<double>(s + row.w[2] * c);
+    s = static_cast<double>(s + row.w[3] * d);
+    if (std::isinf(s)) {
+        throw TelvorError(ErrorCode::Overflow);
+    }
+    return s;
+}
+
+// The control polygon with `Copies` copies of each end point: entry Copies + j is
+// EndCopied(in, j) for j = -Copies..LastIndex + Copies.
+template <int Copies>
+struct LengthenedPolygon {
+    explicit LengthenedPolygon(const ConstructionInputs& in) : count(PointCount(in) + 2 * Copies) {
+        for (int j = -Copies; j <= in.LastIndex + Copies; ++j) {
+            points[j + Copies] = EndCopied(in, j);
+        }
+    }
+    // The four points from entry j of the lengthened polygon on (j from -Copies).
+    std::array<TPoint, 4> fourFrom(int j) const {
+        return {points[j + Copies], points[j + Copies + 1], points[j + Copies + 2],
+                points[j + Copies + 3]};
+    }
+
+    std::array<TPoint, kMaxPoints + 2 * Copies> points;
+    int count;
+};
+
+// Whether no BlendCoordinate of these rows' weights with the points can overflow: with every
+// weight times every coordinate below 2^1020, four terms and their roundings stay below 2^1023,
+// inside the range of a double.
+template <int Copies>
+bool BlendsStayFinite(const std::array<RowWeights, kSampleRows>& rows,
+                      const LengthenedPolygon<Copies>& polygon) {
+    Extended largestWeight = 0;
+    for (const RowWeights& row : rows) {
+        for (const Extended w : row.w) {
+            largestWeight = std::max(largestWeight, std::fabs(w));
+        }
+    }
+    std::int64_t largestCoordinate = 0;
+    for (int i = 0; i < polygon.count; ++i) {
+        largestCoordinate =
+            std::max({largestCoordinate, std::abs(std::int64_t{polygon.points[i].X}),
+                      std::abs(std::int64_t{polygon.points[i].Y})});
+    }
+    return largestWeight * largestCoordinate < std::ldexp(1.0L, 1020);
+}
+
+// The four points of the lengthened polygon from entry j on (j from -Copies).
+inline std::array<TPoint, 4> FourEndCopied(const ConstructionInputs& in, int j) {
+    return {EndCopied(in, j), EndCopied(in, j + 1), EndCopied(in, j + 2), EndCopied(in, j + 3)};
+}
+
+// How the point of a piece that blends four points arises: the piece, its four points as a net,
+// and a spoke to each point with its weight.
+ConstructionAtT FourPointBlendAt(const std::array<TPoint, 4>& points,
+                                 const std::array<Extended, 4>& weights, PlanePoint point);
+
+}  // namespace telvor
