@@ -9,8 +9,11 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -19,6 +22,7 @@
 #include "constructions/catalog.h"
 #include "state/number_text.h"
 #include "ui/animation_player.h"
+#include "ui/panel_part_view.h"
 
 namespace telvor {
 namespace {
@@ -56,10 +60,21 @@ TeachingViewsWindow::TeachingViewsWindow(QWidget* parent) : QDialog(parent) {
     // The main window's font and number format, as every window of the program has them.
     setAttribute(Qt::WA_WindowPropagation);
     auto* layout = new QVBoxLayout(this);
+    // The groups scroll where the screen is too short for them; the button stays in sight.
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    contents_ = new QWidget(scroll_);
+    groups_ = new QVBoxLayout(contents_);
+    groups_->setContentsMargins(0, 0, 0, 0);
     createCompare();
     createConstruction();
     createParameters();
+    scroll_->setWidget(contents_);
+    layout->addWidget(scroll_);
     auto* buttons = new QDialogButtonBox(this);
+    buttons_ = buttons;
     QPushButton* close =
         buttons->addButton(QStringLiteral("Zavriet"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("Zavriet"));
@@ -86,28 +101,102 @@ void TeachingViewsWindow::createCompare() {
         box->setIcon(swatch(kind.colour));
         compared_.push_back({kind.number, box});
     }
+    legend_ = new PanelPartView(PanelPartView::Part::Legend, group);
     arrangeCompared(2);
-    layout()->addWidget(group);
+    groups_->addWidget(group);
 }
 
+// The boxes in rows of `columns`, the legend under them.
 void TeachingViewsWindow::arrangeCompared(int columns) {
     for (std::size_t i = 0; i < compared_.size(); ++i) {
         QCheckBox* box = compared_[i].second;
         comparedGrid_->removeWidget(box);
         comparedGrid_->addWidget(box, static_cast<int>(i) / columns, static_cast<int>(i) % columns);
     }
+    comparedGrid_->removeWidget(legend_);
+    const int rows = (static_cast<int>(compared_.size()) + columns - 1) / columns;
+    comparedGrid_->addWidget(legend_, rows, 0, 1, columns);
 }
 
 void TeachingViewsWindow::setCompact(bool compact) {
+    compact_ = compact;
     arrangeCompared(compact ? 1 : 2);
     for (QSlider* slider : findChildren<QSlider*>()) {
         slider->setMinimumWidth(compact ? kCompactSliderWidth : kSliderWidth);
     }
-    // A hidden window's layouts follow their contents only when asked; its size is wanted now.
+    legend_->setSmallest(compact);
+    plot_->setSmallest(compact);
+    settleLayouts();
+    resize(wantedSize());
+}
+
+// The layouts follow their contents when the event loop comes to it, a hidden window's only when
+// asked: the window's size is wanted now, after a change.
+void TeachingViewsWindow::settleLayouts() {
     for (QGroupBox* group : findChildren<QGroupBox*>()) {
         group->layout()->activate();
     }
-    adjustSize();
+    groups_->activate();
+}
+
+// The groups at their full height, the button under them, and the margins around them. At the
+// smallest size, which is for screens where the window may not fit, with room for a scroll bar.
+QSize TeachingViewsWindow::wantedSize() const {
+    const QSize groups = contents_->sizeHint();
+    const QSize buttons = buttons_->sizeHint();
+    const QMargins margins = layout()->contentsMargins();
+    const int scrollBar = compact_ ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    return QSize(
+        std::max(groups.width() + scrollBar, buttons.width()) + margins.left() + margins.right(),
+        groups.height() + layout()->spacing() + buttons.height() + margins.top() +
+            margins.bottom());
+}
+
+// No higher than the screen: where it would reach below it, the window moves up, and where it
+// is higher than the whole screen the groups scroll (beside a scroll bar, which widens it unless
+// it kept room for one).
+void TeachingViewsWindow::fitToContents() {
+    QSize size = wantedSize();
+    const QRect screen = this->screen()->availableGeometry();
+    const int frame = frameGeometry().height() - geometry().height();
+    if (size.height() + frame > screen.height()) {
+        size.setHeight(screen.height() - frame);
+        if (!compact_) {
+            size.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        }
+    }
+    resize(size);
+    const QRect placed = frameGeometry();
+    const QSize framed = size + (placed.size() - geometry().size());
+    const QPoint topLeft(std::clamp(placed.left(), screen.left(),
+                                    std::max(screen.left(), screen.right() + 1 - framed.width())),
+                         std::clamp(placed.top(), screen.top(),
+                                    std::max(screen.top(), screen.bottom() + 1 - framed.height())));
+    if (topLeft != placed.topLeft()) {
+        move(topLeft);
+    }
+}
+
+void TeachingViewsWindow::setWords(Translate words) {
+    words_ = words;
+    legend_->setWords(words);
+    plot_->setWords(std::move(words));
+}
+
+void TeachingViewsWindow::showPanel(const TeachingPanel& panel) {
+    const QSize before = contents_->sizeHint();
+    legend_->showPanel(panel);
+    plot_->showPanel(panel);
+    const char* reason = panel.constructionReason;
+    if (reason != nullptr) {
+        constructionReason_->setText(QString::fromStdString(words_(kViewsContext, "Konstrukcia") +
+                                                            ": " + words_(kViewsContext, reason)));
+    }
+    constructionReason_->setVisible(reason != nullptr);
+    settleLayouts();
+    if (isVisible() && contents_->sizeHint() != before) {
+        fitToContents();
+    }
 }
 
 void TeachingViewsWindow::createConstruction() {
@@ -132,13 +221,17 @@ void TeachingViewsWindow::createConstruction() {
         showTLabel();
         emit tMoved();
     });
+    constructionReason_ = new QLabel(group);
+    constructionReason_->setObjectName(QStringLiteral("KonstrukciaDovod"));
+    constructionReason_->hide();
     grid->addWidget(construction_, 0, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("t:"), group), 1, 0);
     grid->addWidget(t_, 1, 1);
     grid->addWidget(tLabel_, 2, 1);
+    grid->addWidget(constructionReason_, 3, 0, 1, 2);
     showTLabel();
     createPlayer(group, grid);
-    layout()->addWidget(group);
+    groups_->addWidget(group);
 }
 
 // The construction played along t: the slider moves by itself, and the window redraws at every
@@ -180,8 +273,8 @@ void TeachingViewsWindow::createPlayer(QWidget* group, QGridLayout* grid) {
     auto* speed = new QHBoxLayout;
     speed->addWidget(new QLabel(tr("Rychlost:"), group));
     speed->addWidget(speed_, 1);
-    grid->addLayout(buttons, 3, 0, 1, 2);
-    grid->addLayout(speed, 4, 0, 1, 2);
+    grid->addLayout(buttons, 4, 0, 1, 2);
+    grid->addLayout(speed, 5, 0, 1, 2);
 }
 
 void TeachingViewsWindow::playOrStop() {
@@ -226,7 +319,9 @@ void TeachingViewsWindow::createParameters() {
     }
     basis_ = viewBox(group, QStringLiteral("Bazove funkcie"), QStringLiteral("BazoveFunkcie"));
     grid->addWidget(basis_, 3, 0, 1, 2);
-    layout()->addWidget(group);
+    plot_ = new PanelPartView(PanelPartView::Part::Plot, group);
+    grid->addWidget(plot_, 4, 0, 1, 2);
+    groups_->addWidget(group);
 }
 
 QCheckBox* TeachingViewsWindow::viewBox(QWidget* group, const QString& caption,

@@ -13,6 +13,7 @@
 #include "ui/teaching_views_window.h"
 #include "ui/telvor.h"
 #include "ui/tool_window_placement.h"
+#include "ui/window_words.h"
 
 namespace telvor {
 
@@ -51,6 +52,7 @@ void TTelvor::PohladyClick() {
 
 void TTelvor::createViewsWindow() {
     viewsWindow_ = new TeachingViewsWindow(this);
+    viewsWindow_->setWords(WindowWords);
     const auto showFields = [this] {
         viewsWindow_->showFieldTexts({E1->text(), E2->text(), E3->text()});
     };
@@ -90,9 +92,9 @@ void TTelvor::placeViewsWindow() {
     // The tool window gets its frame when it is shown; the main window's tells its size.
     const QSize frame = main.size() - geometry().size();
     viewsWindow_->setCompact(false);
-    const QSize size = viewsWindow_->sizeHint() + frame;
+    const QSize size = viewsWindow_->wantedSize() + frame;
     viewsWindow_->setCompact(true);
-    const QSize compact = viewsWindow_->sizeHint() + frame;
+    const QSize compact = viewsWindow_->wantedSize() + frame;
     const QRect area(Image->mapToGlobal(QPoint(0, 0)), Image->size());
     const ToolPlacement place =
         PlaceToolWindow(screen()->availableGeometry(), main, area, size, compact);
@@ -114,6 +116,13 @@ void TTelvor::slideField(int field, const QString& text) {
     Refres();
 }
 
+// The legend, the plot and the construction's reason, from the redraw that made the panel.
+void TTelvor::showPanelInViews() {
+    if (viewsWindow_ != nullptr && viewsWindow_->isVisible()) {
+        viewsWindow_->showPanel(panel_);
+    }
+}
+
 // The slider of t spans the pieces of the curve drawn; a t beyond them moves to the end. Without
 // a curve (after Reset, say) t stays as it was, for the next curve.
 void TTelvor::showPiecesInViews() {
@@ -131,7 +140,7 @@ void TTelvor::exportAnimation() {
     if (showModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
-    ExportAnimation(state_, dialog.frames(), dialog.selectedFiles().constFirst());
+    ExportAnimation(state_, dialog.frames(), dialog.selectedFiles().constFirst(), WindowWords);
 }
 
 }  // namespace telvor
