@@ -333,7 +333,7 @@ void sampleRows(EditorState& s, const LengthenedPolygon& level0, int p, int firs
 // samples is free. They are taken row by row, so that neighbouring pieces share their weights,
 // and two threads share the rows.
 void BSpline(EditorState& s) {
-    const int degree = ReadInteger(s, s.E3);
+    const int degree = ReadInteger(s, ParameterField::E3);
     if (degree < 0 || degree > kMaxDegree) {
         throw TelvorError(kDegreeOutOfRange);
     }

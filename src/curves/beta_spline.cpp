@@ -38,8 +38,8 @@ inline Extended divideByDenominator(double sum, Extended delta) {
 void BetaSpline(EditorState& s) {
     const int n = s.LastIndex;
     s.SegmentCount = n + 2;
-    const double beta1 = ReadReal(s, s.E1);
-    const double beta2 = ReadReal(s, s.E2);
+    const double beta1 = ReadReal(s, ParameterField::E1);
+    const double beta2 = ReadReal(s, ParameterField::E2);
     s.Points[-2] = s.Points[0];
     s.Points[-1] = s.Points[0];
     s.Points[n + 1] = s.Points[n];

@@ -21,7 +21,7 @@ namespace telvor {
 void Cardinal(EditorState& s) {
     const int n = s.LastIndex;
     s.SegmentCount = n;
-    const double alpha = ReadReal(s, s.E1);
+    const double alpha = ReadReal(s, ParameterField::E1);
     s.Points[-1] = s.Points[0];
     s.Points[n + 1] = s.Points[n];
 

@@ -11,19 +11,21 @@
 #include "curves/newton.h"
 #include "curves/piecewise_bezier.h"
 #include "state/fpu.h"
+#include "state/translatable.h"
 
 namespace telvor {
 namespace {
 
 constexpr std::array<CurveKind, 8> kCurves{{
-    {kLagrange, "lagrange", "Lagrange", Lagrange, true},
-    {kNewton, "newton", "Newton", Newton, true},
-    {kBezier, "bezier", "Bezier", Bezier, false},
-    {kC2Spline, "c2-spline", "C2-Spline", C2Spline, false},
-    {kCardinal, "cardinal", "Kardinal spline", Cardinal, false},
-    {kBetaSpline, "beta", "Beta spline", BetaSpline, false},
-    {kBSpline, "b-spline", "B-spline", BSpline, false},
-    {kPiecewiseBezier, "piecewise-bezier", "Ciastkova BK", PiecewiseBezier, false},
+    {kLagrange, "lagrange", TELVOR_TRANSLATE_NOOP("Curves", "Lagrange"), Lagrange, true},
+    {kNewton, "newton", TELVOR_TRANSLATE_NOOP("Curves", "Newton"), Newton, true},
+    {kBezier, "bezier", TELVOR_TRANSLATE_NOOP("Curves", "Bezier"), Bezier, false},
+    {kC2Spline, "c2-spline", TELVOR_TRANSLATE_NOOP("Curves", "C2-Spline"), C2Spline, false},
+    {kCardinal, "cardinal", TELVOR_TRANSLATE_NOOP("Curves", "Kardinal spline"), Cardinal, false},
+    {kBetaSpline, "beta", TELVOR_TRANSLATE_NOOP("Curves", "Beta spline"), BetaSpline, false},
+    {kBSpline, "b-spline", TELVOR_TRANSLATE_NOOP("Curves", "B-spline"), BSpline, false},
+    {kPiecewiseBezier, "piecewise-bezier", TELVOR_TRANSLATE_NOOP("Curves", "Ciastkova BK"),
+     PiecewiseBezier, false},
 }};
 
 }  // namespace

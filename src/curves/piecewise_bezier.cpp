@@ -82,8 +82,8 @@ void samplePiece(const ExtPoint* ctrl, EditorState& s, int c, int first, int end
 // independent and two threads share them; otherwise one thread samples piece after piece, so
 // that a failure leaves exactly the samples before it.
 void PiecewiseBezier(EditorState& s) {
-    const double beta1 = ReadReal(s, s.E1);
-    const double beta2 = ReadReal(s, s.E2);
+    const double beta1 = ReadReal(s, ParameterField::E1);
+    const double beta2 = ReadReal(s, ParameterField::E2);
     const int last = s.LastIndex;
     s.SegmentCount = last - 2;
 

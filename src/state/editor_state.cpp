@@ -51,4 +51,26 @@ std::int32_t ReadInteger(EditorState& s, const std::string& fieldText) {
     return s.ParamValue.asInteger(s.DecimalSeparator);
 }
 
+const std::string& FieldText(const EditorState& s, ParameterField field) {
+    switch (field) {
+        case ParameterField::E1:
+            return s.E1;
+        case ParameterField::E2:
+            return s.E2;
+        case ParameterField::E3:
+            break;
+    }
+    return s.E3;
+}
+
+double ReadReal(EditorState& s, ParameterField field) {
+    s.ParamValue.assignText(FieldText(s, field));
+    return s.ParamValue.asReal(s.DecimalSeparator, field);
+}
+
+std::int32_t ReadInteger(EditorState& s, ParameterField field) {
+    s.ParamValue.assignText(FieldText(s, field));
+    return s.ParamValue.asInteger(s.DecimalSeparator, field);
+}
+
 }  // namespace telvor

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "state/errors.h"
 #include "state/point_slots.h"
 #include "state/sample_table.h"
 #include "state/variant.h"
@@ -69,5 +70,11 @@ void ReplacePoints(EditorState& s, const std::vector<TPoint>& points);
 // Reads a parameter field's text through ParamValue, as a real or as an integer.
 double ReadReal(EditorState& s, const std::string& fieldText);
 std::int32_t ReadInteger(EditorState& s, const std::string& fieldText);
+
+// The text of a field as the redraw took it from the window.
+const std::string& FieldText(const EditorState& s, ParameterField field);
+// Reads a field of the state; a text that is no number fails with the field named.
+double ReadReal(EditorState& s, ParameterField field);
+std::int32_t ReadInteger(EditorState& s, ParameterField field);
 
 }  // namespace telvor

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "state/errors.h"
+
 namespace telvor {
 
 // A tagged value that holds the text of a parameter field while it is read as a number.
@@ -13,9 +15,12 @@ class Variant {
     void clear() { text_.reset(); }
     bool isEmpty() const { return !text_.has_value(); }
 
-    // Both throw TelvorError("Invalid variant type conversion") when the text is no number.
-    double asReal(const std::string& decimalSeparator) const;
-    std::int32_t asInteger(const std::string& decimalSeparator) const;
+    // Both throw TelvorError("Invalid variant type conversion") when the text is no number,
+    // naming the field the text came from when it is given.
+    double asReal(const std::string& decimalSeparator,
+                  std::optional<ParameterField> field = std::nullopt) const;
+    std::int32_t asInteger(const std::string& decimalSeparator,
+                           std::optional<ParameterField> field = std::nullopt) const;
 
   private:
     std::optional<std::string> text_;

@@ -49,7 +49,7 @@ class TeachingViewsWindow : public QDialog {
     void createConstruction();
     void createParameters();
     // A box of this window that turns a view on or off, telling viewsChanged.
-    QCheckBox* viewBox(QWidget* group, const QString& caption, const QString& name);
+    QCheckBox* viewBox(QWidget* group, const QString& name);
     void turnEverythingOff();
     void showT();
     QString fieldText(Field field) const;

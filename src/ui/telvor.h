@@ -19,7 +19,9 @@ class QButtonGroup;
 class QCheckBox;
 class QDialog;
 class QFocusEvent;
+class QLabel;
 class QLineEdit;
+class QMenu;
 class QMouseEvent;
 class QPushButton;
 class QUndoStack;
@@ -62,6 +64,8 @@ class TTelvor : public QMainWindow {
     void CiastBKClick();
     // "Zobrazenie" -> "Ucebne pohlady...": opens the tool window of the teaching views.
     void PohladyClick();
+    // "Zobrazenie" -> "Jazyk": the desktop's language (an empty code) or the one named.
+    void JazykClick(const QString& code);
 
     // Keeping the work: point sets in files, figures, the history of steps.
     void openPoints();
@@ -97,6 +101,7 @@ class TTelvor : public QMainWindow {
     void createBevels();
     void createMenu();
     void createViewsMenu();
+    void createLanguageMenu(QMenu* views);
     void arrangeTabOrder();
     void boundSizeByScreens();
     void connectHandlers();
@@ -105,8 +110,10 @@ class TTelvor : public QMainWindow {
     // which it reports in an error box. No exception goes on into Qt.
     void runHandler(Trigger trigger, const std::function<void()>& handler);
     void noteStart(Trigger trigger);
-    void report(Trigger trigger, const std::string& message);
-    void showError(const std::string& message);
+    // The text of the error box for a failure, in the language chosen.
+    QString errorText(const std::exception& error) const;
+    void report(Trigger trigger, const QString& text);
+    void showError(const QString& text);
     // Every box and dialog of the window opens here.
     int showModal(QDialog& dialog);
 
@@ -141,7 +148,7 @@ class TTelvor : public QMainWindow {
     bool modalOpen_ = false;
     std::optional<Trigger> running_;  // what started the handler that is running
     // The last message shown in a box, until a handler other than a mouse move starts.
-    std::optional<std::string> lastMessage_;
+    std::optional<QString> lastMessage_;
     // The control that had the focus when the window last lost the activation.
     const QWidget* focusAtDeactivation_ = nullptr;
     QUndoStack* history_ = nullptr;
@@ -158,6 +165,9 @@ class TTelvor : public QMainWindow {
     QAbstractButton* Beta = nullptr;
     QAbstractButton* bspline = nullptr;
     QAbstractButton* ciastBK = nullptr;
+    QLabel* Label4 = nullptr;  // the fields' captions
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
     QLineEdit* E1 = nullptr;
     QLineEdit* E2 = nullptr;
     QLineEdit* E3 = nullptr;

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "render/views/construction_drawing.h"
+#include "ui/follow_language.h"
 #include "ui/teaching_views_window.h"
 #include "ui/telvor.h"
 
@@ -13,11 +14,16 @@ namespace telvor {
 
 // Between "Subor" and "O programe".
 void TTelvor::createViewsMenu() {
-    auto* views = new QMenu(QStringLiteral("Zobrazenie"), menuBar());
+    auto* views = new QMenu(menuBar());
     views->setObjectName(QStringLiteral("Zobrazenie1"));
     views->setFont(menuBar()->font());
-    UcebnePohlady1 = views->addAction(QStringLiteral("Ucebne pohlady..."));
+    UcebnePohlady1 = views->addAction(QString());
     UcebnePohlady1->setObjectName(QStringLiteral("UcebnePohlady1"));
+    FollowLanguage(views, [this, views] {
+        views->setTitle(tr("Zobrazenie"));
+        UcebnePohlady1->setText(tr("Ucebne pohlady..."));
+    });
+    createLanguageMenu(views);
     menuBar()->insertMenu(About1, views);
     connect(UcebnePohlady1, &QAction::triggered, this,
             [this] { runHandler(Trigger::User, [this] { PohladyClick(); }); });

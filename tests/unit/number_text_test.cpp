@@ -99,6 +99,44 @@ TEST(ReadField, KeepsTheTextInParamValueAndFailsWithTheConversionMessage) {
     EXPECT_THROW(ReadReal(s, "0.25"), TelvorError);
 }
 
+// Read from the state, a field that is no number is named in the error; the message stays.
+TEST(ReadField, NamesTheStatesFieldThatIsNoNumber) {
+    const std::pair<ParameterField, std::string EditorState::*> fields[] = {
+        {ParameterField::E1, &EditorState::E1},
+        {ParameterField::E2, &EditorState::E2},
+        {ParameterField::E3, &EditorState::E3},
+    };
+    for (const auto& [field, text] : fields) {
+        EditorState s;
+        s.E1 = "0.5";
+        s.E2 = "2";
+        s.E3 = "4";
+        EXPECT_EQ(ReadReal(s, ParameterField::E1), 0.5);
+        EXPECT_EQ(ReadReal(s, ParameterField::E2), 2.0);
+        EXPECT_EQ(ReadInteger(s, ParameterField::E3), 4);
+        s.*text = "abc";
+        EXPECT_EQ(FieldText(s, field), "abc");
+        try {
+            if (field == ParameterField::E3) {
+                ReadInteger(s, field);
+            } else {
+                ReadReal(s, field);
+            }
+            ADD_FAILURE() << "no error for a text that is no number";
+        } catch (const TelvorError& error) {
+            EXPECT_STREQ(error.what(), "Invalid variant type conversion");
+            EXPECT_EQ(error.field(), field);
+        }
+    }
+    EditorState s;
+    try {
+        ReadReal(s, "abc");
+        FAIL() << "no error for a text that is no number";
+    } catch (const TelvorError& error) {
+        EXPECT_EQ(error.field(), std::nullopt);
+    }
+}
+
 TEST(ErrorText, GetsOneFullStop) {
     EXPECT_EQ(WithFullStop("Invalid variant type conversion"), "Invalid variant type conversion.");
     EXPECT_EQ(WithFullStop("Done."), "Done.");
