@@ -26,7 +26,7 @@ using Construction = void (*)(EditorState&);
 struct CurveKind {
     CurveNumber type;     // the value of CurveType
     const char* name;     // the name telvor-render takes
-    const char* caption;  // the caption of its button in the window, translated there as "Curves"
+    const char* caption;  // the caption of its button (translated in the context "Curves")
     Construction build;
     // A function graph y = p(x): two points sharing x leave it undefined, and the redraw then
     // runs no construction and draws no curve.

@@ -6,8 +6,8 @@
 
 namespace telvor {
 
-// A language the window speaks besides its source texts: its code, the name of its translation
-// (translations/telvor_CODE.ts) and of Qt's, and its name as written in itself.
+// A language the window speaks besides its source texts: its code, which names its translation
+// (translations/telvor_CODE.ts) and Qt's (qtbase_CODE.qm), and its name as written in itself.
 struct Language {
     const char* code;
     const char* name;

@@ -29,7 +29,7 @@ done
 click_client 740 212 # B-spline
 shows --curve b-spline "${points[@]}" || fail "the B-spline differs from telvor-render's"
 
-# "Zobrazenie" on the menu bar, then its one entry.
+# "Zobrazenie" on the menu bar, then its first entry.
 click_client 76 -10
 sleep 0.5
 press Down Return
