@@ -94,8 +94,8 @@ struct Work {
         return picture == o.picture && points == o.points && dragIndex == o.dragIndex &&
                curveType == o.curveType && fields == o.fields && boxes == o.boxes &&
                steps == o.steps && step == o.step && viewsShown == o.viewsShown &&
-               views.hundredths == o.views.hundredths && views.basis == o.views.basis &&
-               views.construction == o.views.construction;
+               views.compared == o.views.compared && views.construction == o.views.construction &&
+               views.hundredths == o.views.hundredths && views.basis == o.views.basis;
     }
 };
 
