@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 #include <vector>
 
 #include "state/point.h"
@@ -31,9 +32,12 @@ class PointsWindow : public QDialog {
     void takeTyped(QTableWidgetItem* cell);
     void showCell(int row, int column, const QString& text);
     void refuse(const QString& typed);
+    // The line below the table: the text last refused, in the language in use, or nothing.
+    void showRefusal();
 
     QTableWidget* table_ = nullptr;
     QLabel* message_ = nullptr;
+    std::optional<QString> refused_;  // the text last refused, until a coordinate is taken
     std::vector<TPoint> shown_;
     bool showing_ = false;  // the table is being written, not typed into
 };

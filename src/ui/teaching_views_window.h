@@ -64,9 +64,11 @@ class TeachingViewsWindow : public QDialog {
     void createParameters();
     void arrangeCompared(int columns);
     // A box of this window that turns a view on or off, telling viewsChanged.
-    QCheckBox* viewBox(QWidget* group, const QString& caption, const QString& name);
+    QCheckBox* viewBox(QWidget* group, const QString& name);
     void turnEverythingOff();
     void playOrStop();
+    // "Prehrat" or, while playing, "Zastavit".
+    void showPlayCaption();
     void showTLabel();
     QString fieldText(Field field) const;
 
