@@ -16,6 +16,10 @@ namespace {
 
 enum Column { Number, X, Y };
 
+// The width of the window's contents at its smallest useful size: room for a coordinate such as
+// -1000000 in each column.
+constexpr int kCompactWidth = 210;
+
 // Plain numbers, as in point files: a group separator would read like a second coordinate.
 QString coordinate(int value) {
     return QString::number(value);
@@ -29,8 +33,8 @@ PointsWindow::PointsWindow(QWidget* parent) : QDialog(parent) {
     setAttribute(Qt::WA_WindowPropagation);
     auto* layout = new QVBoxLayout(this);
 
-    auto* hint = new QLabel(this);
-    layout->addWidget(hint);
+    hint_ = new QLabel(this);
+    layout->addWidget(hint_);
 
     table_ = new QTableWidget(0, 3, this);
     table_->setObjectName(QStringLiteral("BodyTable"));
@@ -38,7 +42,7 @@ PointsWindow::PointsWindow(QWidget* parent) : QDialog(parent) {
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setMinimumHeight(240);
-    hint->setBuddy(table_);
+    hint_->setBuddy(table_);
     connect(table_, &QTableWidget::itemChanged, this, &PointsWindow::takeTyped);
     layout->addWidget(table_);
 
@@ -55,17 +59,26 @@ PointsWindow::PointsWindow(QWidget* parent) : QDialog(parent) {
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
-    FollowLanguage(this, [this, hint, close] {
+    FollowLanguage(this, [this, close] {
         setWindowTitle(tr("Body"));
-        hint->setText(tr("Suradnice bodov: napiste cislo do stlpca x alebo y a stlacte Enter.\n"
-                         "Bod moze lezat aj mimo plochy, od %1 do %2.")
-                          .arg(-kCoordinateLimit)
-                          .arg(kCoordinateLimit));
+        hint_->setText(tr("Suradnice bodov: napiste cislo do stlpca x alebo y a stlacte Enter.\n"
+                          "Bod moze lezat aj mimo plochy, od %1 do %2.")
+                           .arg(-kCoordinateLimit)
+                           .arg(kCoordinateLimit));
         table_->setAccessibleName(tr("Body"));
         table_->setHorizontalHeaderLabels({tr("Bod"), QStringLiteral("x"), QStringLiteral("y")});
         close->setText(tr("Zavriet"));
         showRefusal();
     });
+}
+
+void PointsWindow::setCompact(bool compact) {
+    hint_->setWordWrap(compact);
+    for (QWidget* part : {static_cast<QWidget*>(hint_), static_cast<QWidget*>(table_)}) {
+        part->setMaximumWidth(compact ? kCompactWidth : QWIDGETSIZE_MAX);
+    }
+    layout()->activate();
+    adjustSize();
 }
 
 void PointsWindow::showPoints(const std::vector<TPoint>& points) {

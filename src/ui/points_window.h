@@ -24,6 +24,9 @@ class PointsWindow : public QDialog {
     // One row per point. Only the cells whose text differs are written.
     void showPoints(const std::vector<TPoint>& points);
 
+    // Its smallest useful size: narrow, the hint wrapped.
+    void setCompact(bool compact);
+
   signals:
     // A coordinate typed and accepted: point `index` is to go to (x, y).
     void pointTyped(int index, int x, int y);
@@ -35,6 +38,7 @@ class PointsWindow : public QDialog {
     // The line below the table: the text last refused, in the language in use, or nothing.
     void showRefusal();
 
+    QLabel* hint_ = nullptr;
     QTableWidget* table_ = nullptr;
     QLabel* message_ = nullptr;
     std::optional<QString> refused_;  // the text last refused, until a coordinate is taken

@@ -175,19 +175,18 @@ class TTelvor : public QMainWindow {
     WindowRecord recordOf(const PointSet& set) const;
     bool takePointSetDrop(QEvent* event);
     // The tool windows: opened and placed beside the main window, with its keys.
-    void openToolWindow(QWidget* window, const std::function<void()>& place);
+    void openToolWindow(QWidget* window, const std::function<void(bool)>& setCompact,
+                        LastResort lastResort);
     ToolPlacement placeBeside(const QWidget* tool, QSize size, QSize compact,
                               LastResort lastResort);
     void shareShortcuts(QWidget* window, const QList<QAction*>& actions);
     // The teaching views: the tool window's choices go into the state and redraw.
     void createViewsWindow();
-    void placeViewsWindow();
     void takeViews();
     void slideField(int field, const QString& text);
     void showPiecesInViews();
     // The tool window "Body": beside the main window, following its points.
     void createPointsWindow();
-    void placePointsWindow();
 
     ModalRunner runModal_;
     EditorState state_;

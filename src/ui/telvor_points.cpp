@@ -23,7 +23,12 @@ void TTelvor::BodyClick() {
     if (pointsWindow_ == nullptr) {
         createPointsWindow();
     }
-    openToolWindow(pointsWindow_, [this] { placePointsWindow(); });
+    // As the teaching views' window is placed, beside the main window and the other tool window,
+    // covering neither; on a screen too small for that, over the left of the picture, so that
+    // the controls and the teaching views stay in reach.
+    openToolWindow(
+        pointsWindow_, [this](bool compact) { pointsWindow_->setCompact(compact); },
+        LastResort::OverPicture);
 }
 
 void TTelvor::createPointsWindow() {
@@ -33,15 +38,6 @@ void TTelvor::createPointsWindow() {
         runHandler(Trigger::User, [&] { typeCoordinate(index, TPoint{x, y}); });
     });
     shareShortcuts(pointsWindow_, menuBar()->actions());
-}
-
-// As the teaching views' window is placed, beside the main window and the other tool window,
-// covering neither; on a screen too small for that, over the left of the picture, so that the
-// controls and the teaching views stay in reach.
-void TTelvor::placePointsWindow() {
-    const QSize size = pointsWindow_->sizeHint();
-    pointsWindow_->move(
-        placeBeside(pointsWindow_, size, size, LastResort::OverPicture).tool.topLeft());
 }
 
 // As a point that a click puts there: a step of its own, or part of the drag in progress.

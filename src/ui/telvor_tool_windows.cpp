@@ -11,10 +11,31 @@
 
 namespace telvor {
 
-// Placed only when it opens: where the user moves an open tool window, it stays.
-void TTelvor::openToolWindow(QWidget* window, const std::function<void()>& place) {
+namespace {
+
+// The size that a window's layout asks for, with a wrapped text as tall as it gets at that width.
+QSize sizeWanted(const QWidget* window) {
+    QSize size = window->sizeHint();
+    if (window->hasHeightForWidth()) {
+        size.setHeight(window->heightForWidth(size.width()));
+    }
+    return size;
+}
+
+}  // namespace
+
+// Placed only when it opens: where the user moves an open tool window, it stays. It goes at its
+// own size or its smallest useful size, whichever placeBeside finds room for.
+void TTelvor::openToolWindow(QWidget* window, const std::function<void(bool)>& setCompact,
+                             LastResort lastResort) {
     if (!window->isVisible()) {
-        place();
+        setCompact(false);
+        const QSize size = sizeWanted(window);
+        setCompact(true);
+        const QSize compact = sizeWanted(window);
+        const ToolPlacement place = placeBeside(window, size, compact, lastResort);
+        setCompact(place.compact);
+        window->move(place.tool.topLeft());
     }
     window->show();
     window->raise();

@@ -44,7 +44,11 @@ void TTelvor::PohladyClick() {
     if (viewsWindow_ == nullptr) {
         createViewsWindow();
     }
-    openToolWindow(viewsWindow_, [this] { placeViewsWindow(); });
+    // Where it covers nothing of the main window (nor of "Body"), so that the picture and the
+    // controls stay in sight and in reach; on a screen too small for that, over the controls.
+    openToolWindow(
+        viewsWindow_, [this](bool compact) { viewsWindow_->setCompact(compact); },
+        LastResort::OverControls);
 }
 
 void TTelvor::createViewsWindow() {
@@ -67,18 +71,6 @@ void TTelvor::createViewsWindow() {
                 runHandler(Trigger::MouseMove, [&] { slideField(field, text); });
             });
     shareShortcuts(viewsWindow_, menuBar()->actions());
-}
-
-// Where it covers nothing of the main window (nor of "Body"), so that the picture and the
-// controls stay in sight and in reach; on a screen too small for that, over the controls.
-void TTelvor::placeViewsWindow() {
-    viewsWindow_->setCompact(false);
-    const QSize size = viewsWindow_->sizeHint();
-    viewsWindow_->setCompact(true);
-    const QSize compact = viewsWindow_->sizeHint();
-    const ToolPlacement place = placeBeside(viewsWindow_, size, compact, LastResort::OverControls);
-    viewsWindow_->setCompact(place.compact);
-    viewsWindow_->move(place.tool.topLeft());
 }
 
 void TTelvor::takeViews() {
