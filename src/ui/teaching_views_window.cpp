@@ -77,16 +77,14 @@ TeachingViewsWindow::TeachingViewsWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void TeachingViewsWindow::createCompare() {
-    auto* group = new QGroupBox(this);
-    FollowLanguage(group, [group] {
-        group->setTitle(tr("Porovnanie"));
-        group->setToolTip(
-            tr("Zaskrtnute krivky sa kreslia cez obrazok, kazda vo svojej farbe, z tych istych "
-               "bodov a poli.\nKrivka, ktorej tlacidlo je stlacene, ostava modra. Legenda v "
-               "lavom hornom rohu povie, preco\nniektora chyba: rovnake x, zle cislo, zly stupen, "
-               "malo bodov, mimo rozsahu (body mimo\n64-bitoveho rozsahu), pretecenie, delenie "
-               "nulou, neplatna operacia."));
-    });
+    QGroupBox* group = captionedGroup(
+        QT_TR_NOOP("Porovnanie"),
+        QT_TR_NOOP(
+            "Zaskrtnute krivky sa kreslia cez obrazok, kazda vo svojej farbe, z tych istych "
+            "bodov a poli.\nKrivka, ktorej tlacidlo je stlacene, ostava modra. Legenda v "
+            "lavom hornom rohu povie, preco\nniektora chyba: rovnake x, zle cislo, zly stupen, "
+            "malo bodov, mimo rozsahu (body mimo\n64-bitoveho rozsahu), pretecenie, delenie "
+            "nulou, neplatna operacia."));
     comparedGrid_ = new QGridLayout(group);
     for (const CurveKind& kind : Curves()) {
         QCheckBox* box =
@@ -120,10 +118,9 @@ void TeachingViewsWindow::setCompact(bool compact) {
 }
 
 void TeachingViewsWindow::createConstruction() {
-    auto* group = new QGroupBox(this);
-    FollowLanguage(group, [group] {
-        group->setTitle(tr("Konstrukcia v bode t"));
-        group->setToolTip(tr(
+    QGroupBox* group = captionedGroup(
+        QT_TR_NOOP("Konstrukcia v bode t"),
+        QT_TR_NOOP(
             "Ako vznika bod krivky pri parametri t (fialovy bod; pri t = k/100 je to presne riadok "
             "k tabulky).\nt ide po 0,01, kazdy usek krivky je jedna jednotka.\n"
             "Bezier: urovne de Casteljauovho algoritmu. B-spline: de Boorove urovne useku, ktory "
@@ -134,7 +131,6 @@ void TeachingViewsWindow::createConstruction() {
             "od ciary pri spodnom okraji).\nNewton: cleny a_i(x - x_0)...(x - x_(i-1)) pridavane "
             "po zvislici pri x; ciarky su hodnoty\npolynomov cez body 0..i, posledna je bod "
             "krivky."));
-    });
     auto* grid = new QGridLayout(group);
     construction_ = viewBox(group, QStringLiteral("Konstrukcia"));
     FollowLanguage(construction_, [this] { construction_->setText(tr("Konstrukcia")); });
@@ -221,18 +217,16 @@ void TeachingViewsWindow::playOrStop() {
 }
 
 void TeachingViewsWindow::createParameters() {
-    auto* group = new QGroupBox(this);
-    FollowLanguage(group, [group] {
-        group->setTitle(tr("Parametre"));
-        group->setToolTip(
-            tr("Posuvniky pisu cisla do poli Alfa,Beta1, Beta2 a Stupen a krivka sa prekresluje uz "
-               "pocas tahania.\nCislo napisane do pola mimo rozsahu posuvnika v poli ostava.\n"
-               "Bazove funkcie: vahy bodov v bode krivky, pre Bezier, B-spline, Lagrange a Newton "
-               "cez cely rozsah\n(Newton ma tie iste L_j(x) ako Lagrange), inak cez jeden usek: "
-               "kardinal a Beta spline styri body\nuseku (farby ako v konstrukcii), Ciastkova BK "
-               "kubicke Bernsteinove polynomy, C2-Spline\nHermitove funkcie koncovych bodov a "
-               "derivacii. Ciary su hodnoty 0 a 1, fialova ciara je t."));
-    });
+    QGroupBox* group = captionedGroup(
+        QT_TR_NOOP("Parametre"),
+        QT_TR_NOOP(
+            "Posuvniky pisu cisla do poli Alfa,Beta1, Beta2 a Stupen a krivka sa prekresluje uz "
+            "pocas tahania.\nCislo napisane do pola mimo rozsahu posuvnika v poli ostava.\n"
+            "Bazove funkcie: vahy bodov v bode krivky, pre Bezier, B-spline, Lagrange a Newton "
+            "cez cely rozsah\n(Newton ma tie iste L_j(x) ako Lagrange), inak cez jeden usek: "
+            "kardinal a Beta spline styri body\nuseku (farby ako v konstrukcii), Ciastkova BK "
+            "kubicke Bernsteinove polynomy, C2-Spline\nHermitove funkcie koncovych bodov a "
+            "derivacii. Ciary su hodnoty 0 a 1, fialova ciara je t."));
     auto* grid = new QGridLayout(group);
     const struct {
         const char* caption;
@@ -262,6 +256,15 @@ void TeachingViewsWindow::createParameters() {
     FollowLanguage(basis_, [this] { basis_->setText(tr("Bazove funkcie")); });
     grid->addWidget(basis_, 3, 0, 1, 2);
     layout()->addWidget(group);
+}
+
+QGroupBox* TeachingViewsWindow::captionedGroup(const char* title, const char* toolTip) {
+    auto* group = new QGroupBox(this);
+    FollowLanguage(group, [group, title, toolTip] {
+        group->setTitle(tr(title));
+        group->setToolTip(tr(toolTip));
+    });
+    return group;
 }
 
 QCheckBox* TeachingViewsWindow::viewBox(QWidget* group, const QString& name) {

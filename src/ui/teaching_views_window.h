@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -63,6 +64,8 @@ class TeachingViewsWindow : public QDialog {
     void createPlayer(QWidget* group, QGridLayout* grid);
     void createParameters();
     void arrangeCompared(int columns);
+    // A group of this window; its title and tooltip, marked with QT_TR_NOOP, follow the language.
+    QGroupBox* captionedGroup(const char* title, const char* toolTip);
     // A box of this window that turns a view on or off, telling viewsChanged.
     QCheckBox* viewBox(QWidget* group, const QString& name);
     void turnEverythingOff();
