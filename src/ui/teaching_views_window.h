@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -63,10 +64,14 @@ class TeachingViewsWindow : public QDialog {
     void createPlayer(QWidget* group, QGridLayout* grid);
     void createParameters();
     void arrangeCompared(int columns);
+    // A group of this window; its title and tooltip, marked with QT_TR_NOOP, follow the language.
+    QGroupBox* captionedGroup(const char* title, const char* toolTip);
     // A box of this window that turns a view on or off, telling viewsChanged.
-    QCheckBox* viewBox(QWidget* group, const QString& caption, const QString& name);
+    QCheckBox* viewBox(QWidget* group, const QString& name);
     void turnEverythingOff();
     void playOrStop();
+    // "Prehrat" or, while playing, "Zastavit".
+    void showPlayCaption();
     void showTLabel();
     QString fieldText(Field field) const;
 
