@@ -3,7 +3,7 @@
 
 TELVOR_PACKAGES=(
   cmake make g++ pkg-config librsvg2-bin
-  qt6-base-dev qt6-svg-dev libgl-dev libgif-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libgif-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2 fonts-roboto-unhinted fonts-texgyre
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils

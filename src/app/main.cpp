@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "state/fpu.h"
+#include "ui/language.h"
 #include "ui/telvor.h"
 
 namespace {
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
     // The desktop matches the window to its entry (and the entry's icon) by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(TELVOR_APP_ID));
     QApplication::setWindowIcon(programIcon());
+    // The language the user chose last time, or the desktop's.
+    telvor::UseStoredLanguage();
     telvor::TTelvor window;
     window.show();
     if (commandLine.pointsFile) {

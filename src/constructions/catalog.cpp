@@ -9,6 +9,7 @@
 #include "constructions/newton.h"
 #include "constructions/piecewise_bezier.h"
 #include "state/fpu.h"
+#include "state/translatable.h"
 
 namespace telvor {
 
@@ -21,7 +22,7 @@ const std::vector<CurveKind>& Curves() {
     static const std::vector<CurveKind> kCurves{
         {kLagrange,
          "lagrange",
-         "Lagrange",
+         TELVOR_TRANSLATE_NOOP("Curves", "Lagrange"),
          "Lagrange",
          {90, 50, 0},
          true,
@@ -32,7 +33,7 @@ const std::vector<CurveKind>& Curves() {
          LagrangeBlending},
         {kNewton,
          "newton",
-         "Newton",
+         TELVOR_TRANSLATE_NOOP("Curves", "Newton"),
          "Newton",
          {240, 55, 150},
          true,
@@ -43,7 +44,7 @@ const std::vector<CurveKind>& Curves() {
          LagrangeBlending},
         {kBezier,
          "bezier",
-         "Bezier",
+         TELVOR_TRANSLATE_NOOP("Curves", "Bezier"),
          "Bezier",
          {0, 170, 105},
          false,
@@ -54,7 +55,7 @@ const std::vector<CurveKind>& Curves() {
          BezierBlending},
         {kC2Spline,
          "c2-spline",
-         "C2-Spline",
+         TELVOR_TRANSLATE_NOOP("Curves", "C2-Spline"),
          "Splajn",
          {30, 80, 65},
          false,
@@ -65,7 +66,7 @@ const std::vector<CurveKind>& Curves() {
          C2SplineBlending},
         {kCardinal,
          "cardinal",
-         "Kardinal spline",
+         TELVOR_TRANSLATE_NOOP("Curves", "Kardinal spline"),
          "kardinal",
          {25, 155, 170},
          false,
@@ -76,7 +77,7 @@ const std::vector<CurveKind>& Curves() {
          CardinalBlending},
         {kBetaSpline,
          "beta",
-         "Beta spline",
+         TELVOR_TRANSLATE_NOOP("Curves", "Beta spline"),
          "Beta",
          {100, 130, 255},
          false,
@@ -87,7 +88,7 @@ const std::vector<CurveKind>& Curves() {
          BetaSplineBlending},
         {kBSpline,
          "b-spline",
-         "B-spline",
+         TELVOR_TRANSLATE_NOOP("Curves", "B-spline"),
          "bspline",
          {115, 105, 110},
          false,
@@ -98,7 +99,7 @@ const std::vector<CurveKind>& Curves() {
          BSplineBlending},
         {kPiecewiseBezier,
          "piecewise-bezier",
-         "Ciastkova BK",
+         TELVOR_TRANSLATE_NOOP("Curves", "Ciastkova BK"),
          "ciastBK",
          {85, 0, 70},
          false,

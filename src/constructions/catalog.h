@@ -35,7 +35,7 @@ enum class Growth {
 struct CurveKind {
     int number;           // the value of CurveType
     const char* name;     // the name that telvor-render and the point-set files take
-    const char* caption;  // the caption of its button in the window
+    const char* caption;  // the caption of its button (translated in the context "Curves")
     const char* button;   // the name of that button
     Color colour;         // its colour when it is drawn beside the current curve
     // A function graph y = p(x): two points sharing x leave it undefined, and the redraw then

@@ -5,15 +5,15 @@ namespace telvor {
 const char* ReasonOf(ErrorCode error) {
     switch (error) {
         case ErrorCode::InvalidConversion:
-            return "zle cislo";
+            return TELVOR_TRANSLATE_NOOP("Views", "zle cislo");
         case ErrorCode::DegreeOutOfRange:
-            return "zly stupen";
+            return TELVOR_TRANSLATE_NOOP("Views", "zly stupen");
         case ErrorCode::DivisionByZero:
-            return "delenie nulou";
+            return TELVOR_TRANSLATE_NOOP("Views", "delenie nulou");
         case ErrorCode::Overflow:
-            return "pretecenie";
+            return TELVOR_TRANSLATE_NOOP("Views", "pretecenie");
         default:
-            return "neplatna operacia";
+            return TELVOR_TRANSLATE_NOOP("Views", "neplatna operacia");
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cmath>
 
+#include "files/message_text.h"
 #include "files/point_set.h"
 #include "state/errors.h"
 
@@ -17,33 +18,35 @@ namespace {
 
 constexpr const char* kFormat = "telvor-points";
 constexpr const char* kStandardInput = "standard input";
-constexpr const char* kTooLarge = "it is larger than 1 MiB";
+constexpr const char* kTooLarge = QT_TRANSLATE_NOOP("Messages", "it is larger than 1 MiB");
 
 class PointSetFault : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] void fault(const std::string& reason) {
-    throw PointSetFault(reason);
+// The reason, a source marked in the context "Messages", in the language chosen.
+[[noreturn]] void fault(const char* reason,
+                        std::initializer_list<std::string_view> arguments = {}) {
+    throw PointSetFault(MessageText(reason, arguments));
 }
 
 std::string quoted(const QString& key) {
     return '"' + key.toStdString() + '"';
 }
 
-std::string readFailure(int error) {
+const char* readFailure(int error) {
     switch (error) {
         case ENOENT:
         case ENOTDIR:
-            return "there is no such file";
+            return QT_TRANSLATE_NOOP("Messages", "there is no such file");
         case EACCES:
         case EPERM:
-            return "no permission to read it";
+            return QT_TRANSLATE_NOOP("Messages", "no permission to read it");
         case EISDIR:
-            return "it is a folder";
+            return QT_TRANSLATE_NOOP("Messages", "it is a folder");
         default:
-            return "it cannot be read";
+            return QT_TRANSLATE_NOOP("Messages", "it cannot be read");
     }
 }
 
@@ -94,11 +97,11 @@ QJsonObject parseObject(const QByteArray& contents) {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(contents, &error);
     if (error.error != QJsonParseError::NoError) {
-        fault("no JSON at line " + std::to_string(lineOf(contents, error.offset)) + " (" +
-              error.errorString().toStdString() + ")");
+        fault(QT_TRANSLATE_NOOP("Messages", "no JSON at line %1 (%2)"),
+              {std::to_string(lineOf(contents, error.offset)), error.errorString().toStdString()});
     }
     if (!document.isObject()) {
-        fault("no JSON object");
+        fault(QT_TRANSLATE_NOOP("Messages", "no JSON object"));
     }
     return document.object();
 }
@@ -111,35 +114,35 @@ bool isWholeNumber(const QJsonValue& value) {
 
 void checkHeader(const QJsonObject& file) {
     if (file.value(QStringLiteral("format")) != QJsonValue(QString::fromLatin1(kFormat))) {
-        fault(R"("format" is not "telvor-points")");
+        fault(QT_TRANSLATE_NOOP("Messages", R"("format" is not "telvor-points")"));
     }
     const QJsonValue version = file.value(QStringLiteral("version"));
     if (!isWholeNumber(version) || version.toDouble() != 1) {
-        fault(R"("version" is not 1)");
+        fault(QT_TRANSLATE_NOOP("Messages", R"("version" is not 1)"));
     }
 }
 
 TPoint readPoint(const QJsonValue& value, qsizetype index) {
-    const std::string name = "points[" + std::to_string(index) + "]";
+    const std::string number = std::to_string(index);
     const QJsonArray pair = value.toArray();  // empty when the value is no list
     if (pair.size() != 2 || !isWholeNumber(pair.at(0)) || !isWholeNumber(pair.at(1))) {
-        fault(name + " is not two whole numbers");
+        fault(QT_TRANSLATE_NOOP("Messages", "points[%1] is not two whole numbers"), {number});
     }
     const double x = pair.at(0).toDouble();
     const double y = pair.at(1).toDouble();
     if (std::abs(x) > kCoordinateLimit || std::abs(y) > kCoordinateLimit) {
-        fault(name + " lies outside -1000000..1000000");
+        fault(QT_TRANSLATE_NOOP("Messages", "points[%1] lies outside -1000000..1000000"), {number});
     }
     return TPoint{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
 }
 
 std::vector<TPoint> readPoints(const QJsonValue& value) {
     if (!value.isArray()) {
-        fault(R"("points" is not a list of points)");
+        fault(QT_TRANSLATE_NOOP("Messages", R"("points" is not a list of points)"));
     }
     const QJsonArray list = value.toArray();
     if (list.size() > kMaxPoints) {
-        fault("more than 41 points");
+        fault(QT_TRANSLATE_NOOP("Messages", "more than 41 points"));
     }
     std::vector<TPoint> points;
     for (qsizetype i = 0; i < list.size(); ++i) {
@@ -153,11 +156,11 @@ int readCurve(const QJsonValue& value) {
         return kNoCurve;
     }
     if (!value.isString()) {
-        fault(R"("curve" is not the name of a curve)");
+        fault(QT_TRANSLATE_NOOP("Messages", R"("curve" is not the name of a curve)"));
     }
     const CurveKind* kind = FindCurve(value.toString().toStdString());
     if (kind == nullptr) {
-        fault("unknown curve " + quoted(value.toString()));
+        fault(QT_TRANSLATE_NOOP("Messages", "unknown curve %1"), {quoted(value.toString())});
     }
     return kind->number;
 }
@@ -169,7 +172,7 @@ std::string readText(const QJsonObject& file, const QString& key, const std::str
         return fallback;
     }
     if (!value.isString()) {
-        fault(quoted(key) + " is not a text");
+        fault(QT_TRANSLATE_NOOP("Messages", "%1 is not a text"), {quoted(key)});
     }
     return value.toString().toStdString();
 }
@@ -180,7 +183,7 @@ bool readBox(const QJsonObject& file, const QString& key, bool fallback) {
         return fallback;
     }
     if (!value.isBool()) {
-        fault(quoted(key) + " is not true or false");
+        fault(QT_TRANSLATE_NOOP("Messages", "%1 is not true or false"), {quoted(key)});
     }
     return value.toBool();
 }
@@ -205,7 +208,8 @@ PointSet readPointSet(const QByteArray& contents) {
 
 [[noreturn]] void refuse(const std::string& shownName, const PointSetFault& reason) {
     throw TelvorError(ErrorCode::CannotReadPoints,
-                      "Cannot read points from " + shownName + ": " + reason.what());
+                      MessageText(QT_TRANSLATE_NOOP("Messages", "Cannot read points from %1: %2"),
+                                  {shownName, reason.what()}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include "files/message_text.h"
 #include "files/point_set.h"
 #include "files/safe_writing.h"
 #include "state/errors.h"
@@ -70,7 +71,9 @@ void WritePointSet(const FileName& name, const PointSet& set) {
         if (!isUtf8(value)) {
             throw TelvorError(
                 ErrorCode::CannotWritePoints,
-                "Cannot write points to " + name.shown() + ": " + key + " is no UTF-8 text");
+                MessageText(
+                    QT_TRANSLATE_NOOP("Messages", "Cannot write points to %1: %2 is no UTF-8 text"),
+                    {name.shown(), key}));
         }
     }
     WriteFileSafely(name, EncodePointSet(set));

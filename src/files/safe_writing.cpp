@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "files/message_text.h"
+
 namespace telvor {
 namespace {
 
@@ -102,7 +104,9 @@ void WriteFileSafely(const FileName& name, const QByteArray& contents) {
 }
 
 TelvorError CannotCreateFile(const FileName& name) {
-    return TelvorError(ErrorCode::CannotCreateFile, "Cannot create file " + name.shown());
+    return TelvorError(
+        ErrorCode::CannotCreateFile,
+        MessageText(QT_TRANSLATE_NOOP("Messages", "Cannot create file %1"), {name.shown()}));
 }
 
 }  // namespace telvor

@@ -2,7 +2,8 @@
 
 namespace telvor {
 
-TelvorError::TelvorError(ErrorCode code) : TelvorError(code, MessageOf(code)) {}
+TelvorError::TelvorError(ErrorCode code, std::optional<ParameterField> field)
+    : std::runtime_error(MessageOf(code)), code_(code), field_(field) {}
 
 const char* MessageOf(ErrorCode code) {
     switch (code) {

@@ -10,27 +10,34 @@ namespace telvor {
 // The degrees the B-spline serves, for any number of points.
 inline constexpr int kMaxDegree = 40;
 
-// A parameter field read as a number: its value, or the error that its text gives.
+// A parameter field read as a number: its value, or the error that its text gives, which names
+// the field.
 template <typename T>
 class FieldReading {
   public:
     static FieldReading of(T value) { return FieldReading(value, std::nullopt); }
-    static FieldReading failing(ErrorCode error) { return FieldReading(T{}, error); }
+    static FieldReading failing(ErrorCode error, ParameterField field) {
+        return FieldReading(T{}, Failure{error, field});
+    }
 
-    bool ok() const { return !error_.has_value(); }
+    bool ok() const { return !failure_.has_value(); }
     // The value; a text that gives none throws its error.
     T value() const {
-        if (error_) {
-            throw TelvorError(*error_);
+        if (failure_) {
+            throw TelvorError(failure_->error, failure_->field);
         }
         return value_;
     }
 
   private:
-    FieldReading(T value, std::optional<ErrorCode> error) : value_(value), error_(error) {}
+    struct Failure {
+        ErrorCode error;
+        ParameterField field;
+    };
+    FieldReading(T value, std::optional<Failure> failure) : value_(value), failure_(failure) {}
 
     T value_;
-    std::optional<ErrorCode> error_;
+    std::optional<Failure> failure_;
 };
 
 // The three parameter fields, each read once, in the state's decimal separator. A construction
@@ -50,5 +57,8 @@ struct Parameters {
 // A text that is no number fails with ErrorCode::InvalidConversion; a degree outside its range
 // with ErrorCode::DegreeOutOfRange.
 Parameters ReadParameters(const EditorState& s);
+
+// The text of a field as the state holds it.
+const std::string& FieldText(const EditorState& s, ParameterField field);
 
 }  // namespace telvor

@@ -6,6 +6,7 @@
 
 #include "constructions/catalog.h"
 #include "state/editor_state.h"
+#include "ui/core_texts.h"
 #include "ui/image_view.h"
 
 namespace telvor {
@@ -102,8 +103,7 @@ QString AccessibleArea::text(QAccessible::Text t) const {
     }
     const CurveKind* curve =
         editorState() == nullptr ? nullptr : FindCurve(editorState()->CurveType);
-    return curve == nullptr ? tr("Ziadna krivka")
-                            : tr("Krivka: %1").arg(QString::fromLatin1(curve->caption));
+    return curve == nullptr ? tr("Ziadna krivka") : tr("Krivka: %1").arg(CurveCaption(*curve));
 }
 
 int AccessibleArea::childCount() const {
@@ -181,6 +181,19 @@ void AreaAnnouncer::announce(ImageView* view, const EditorState& state) {
         }
     }
     told_ = std::move(now);
+}
+
+void AreaAnnouncer::announceNewWords(ImageView* view) {
+    for (const QAccessible::Event change :
+         {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
+        QAccessibleEvent event(view, change);
+        QAccessible::updateAccessibility(&event);
+    }
+    for (int i = 0; i < static_cast<int>(told_.points.size()); ++i) {
+        QAccessibleEvent event(view, QAccessible::NameChanged);
+        event.setChild(i);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 }  // namespace telvor

@@ -63,6 +63,9 @@ std::vector<AreaNews> NewsBetween(const AreaSnapshot& before, const AreaSnapshot
 class AreaAnnouncer {
   public:
     void announce(ImageView* view, const EditorState& state);
+    // The language changed: the area's name and description and the names of the points told of
+    // are new words.
+    void announceNewWords(ImageView* view);
 
   private:
     AreaSnapshot told_;

@@ -27,7 +27,7 @@ const Filter& filterNamed(const QString& text) {
 }  // namespace
 
 ExportPictureDialog::ExportPictureDialog(QWidget* parent) : SavePictureDialog(parent) {
-    setWindowTitle(QStringLiteral("Exportuj obrazok"));
+    setWindowTitle(tr("Exportuj obrazok"));
     QStringList filters;
     for (const Filter& filter : kFilters) {
         filters << QLatin1String(filter.text);

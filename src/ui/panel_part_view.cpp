@@ -6,6 +6,7 @@
 #include "render/teaching/basis_plot_drawing.h"
 #include "render/teaching/legend_drawing.h"
 #include "render/teaching/panel_drawing.h"
+#include "ui/follow_language.h"
 
 namespace telvor {
 namespace {
@@ -18,7 +19,10 @@ constexpr QSize kPlotSize(kPanelPlotBox.width, 190);
 PanelPartView::PanelPartView(Part part, QWidget* parent) : QWidget(parent), part_(part) {
     setObjectName(part == Part::Legend ? QStringLiteral("Legenda")
                                        : QStringLiteral("BazoveFunkcieGraf"));
-    setAccessibleName(part == Part::Legend ? tr("Legenda") : tr("Graf bazovych funkcii"));
+    FollowLanguage(this, [this] {
+        setAccessibleName(part_ == Part::Legend ? tr("Legenda") : tr("Graf bazovych funkcii"));
+        showWords();
+    });
     setSizePolicy(QSizePolicy::Preferred,
                   part == Part::Legend ? QSizePolicy::Fixed : QSizePolicy::MinimumExpanding);
     hide();
@@ -28,6 +32,10 @@ PanelPartView::~PanelPartView() = default;
 
 void PanelPartView::setWords(Translate words) {
     words_ = std::move(words);
+    showWords();
+}
+
+void PanelPartView::showWords() {
     setAccessibleDescription(description());
     setToolTip(description());
     update();
@@ -45,9 +53,7 @@ void PanelPartView::showPanel(const TeachingPanel& panel) {
         } else {
             plot_ = panel.plot;
         }
-        setAccessibleDescription(description());
-        setToolTip(description());
-        update();
+        showWords();
     }
     setVisible(has);
 }

@@ -40,6 +40,8 @@ class PanelPartView : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // Its description and tooltip, and the painting, in the words of the language now.
+    void showWords();
     // What the part says, for a screen reader.
     QString description() const;
 

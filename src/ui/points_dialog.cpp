@@ -5,13 +5,12 @@ namespace telvor {
 PointsDialog::PointsDialog(QWidget* parent, QFileDialog::AcceptMode mode) : QFileDialog(parent) {
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(mode);
-    setNameFilters(
-        {QStringLiteral("Body Telvor2000 (*.tvr)"), QStringLiteral("Vsetky subory (*)")});
+    setNameFilters({tr("Body Telvor2000 (*.tvr)"), tr("Vsetky subory (*)")});
     if (mode == QFileDialog::AcceptOpen) {
-        setWindowTitle(QStringLiteral("Otvor body"));
+        setWindowTitle(tr("Otvor body"));
         setFileMode(QFileDialog::ExistingFile);
     } else {
-        setWindowTitle(QStringLiteral("Uloz body"));
+        setWindowTitle(tr("Uloz body"));
         setDefaultSuffix(QStringLiteral("tvr"));
     }
 }

@@ -9,10 +9,16 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
+#include "ui/follow_language.h"
+
 namespace telvor {
 namespace {
 
 enum Column { Number, X, Y };
+
+// The width of the window's contents at its smallest useful size: room for a coordinate such as
+// -1000000 in each column.
+constexpr int kCompactWidth = 210;
 
 // Plain numbers, as in point files: a group separator would read like a second coordinate.
 QString coordinate(int value) {
@@ -23,28 +29,20 @@ QString coordinate(int value) {
 
 PointsWindow::PointsWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Body"));
-    setWindowTitle(tr("Body"));
     // The main window's font and number format, as every window of the program has them.
     setAttribute(Qt::WA_WindowPropagation);
     auto* layout = new QVBoxLayout(this);
 
-    auto* hint =
-        new QLabel(tr("Suradnice bodov: napiste cislo do stlpca x alebo y a stlacte Enter.\n"
-                      "Bod moze lezat aj mimo plochy, od %1 do %2.")
-                       .arg(-kCoordinateLimit)
-                       .arg(kCoordinateLimit),
-                   this);
-    layout->addWidget(hint);
+    hint_ = new QLabel(this);
+    layout->addWidget(hint_);
 
     table_ = new QTableWidget(0, 3, this);
     table_->setObjectName(QStringLiteral("BodyTable"));
-    table_->setAccessibleName(tr("Body"));
-    table_->setHorizontalHeaderLabels({tr("Bod"), QStringLiteral("x"), QStringLiteral("y")});
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setMinimumHeight(240);
-    hint->setBuddy(table_);
+    hint_->setBuddy(table_);
     connect(table_, &QTableWidget::itemChanged, this, &PointsWindow::takeTyped);
     layout->addWidget(table_);
 
@@ -54,12 +52,33 @@ PointsWindow::PointsWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(message_);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* close = buttons->addButton(tr("Zavriet"), QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("BodyZavriet"));
     // Enter in the table is no request to close.
     close->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+
+    FollowLanguage(this, [this, close] {
+        setWindowTitle(tr("Body"));
+        hint_->setText(tr("Suradnice bodov: napiste cislo do stlpca x alebo y a stlacte Enter.\n"
+                          "Bod moze lezat aj mimo plochy, od %1 do %2.")
+                           .arg(-kCoordinateLimit)
+                           .arg(kCoordinateLimit));
+        table_->setAccessibleName(tr("Body"));
+        table_->setHorizontalHeaderLabels({tr("Bod"), QStringLiteral("x"), QStringLiteral("y")});
+        close->setText(tr("Zavriet"));
+        showRefusal();
+    });
+}
+
+void PointsWindow::setCompact(bool compact) {
+    hint_->setWordWrap(compact);
+    for (QWidget* part : {static_cast<QWidget*>(hint_), static_cast<QWidget*>(table_)}) {
+        part->setMaximumWidth(compact ? kCompactWidth : QWIDGETSIZE_MAX);
+    }
+    layout()->activate();
+    adjustSize();
 }
 
 void PointsWindow::showPoints(const std::vector<TPoint>& points) {
@@ -101,19 +120,29 @@ void PointsWindow::takeTyped(QTableWidgetItem* cell) {
         refuse(typed);
         return;
     }
-    message_->clear();
+    refused_.reset();
+    showRefusal();
     TPoint moved = shown_[row];
     (cell->column() == X ? moved.X : moved.Y) = value;
     emit pointTyped(row, moved.X, moved.Y);
 }
 
 void PointsWindow::refuse(const QString& typed) {
-    message_->setText(tr("\"%1\" nie je cele cislo od %2 do %3; bod ostal, kde bol.")
-                          .arg(typed)
-                          .arg(-kCoordinateLimit)
-                          .arg(kCoordinateLimit));
+    refused_ = typed;
+    showRefusal();
     const std::vector<TPoint> points = shown_;
     showPoints(points);
+}
+
+void PointsWindow::showRefusal() {
+    if (!refused_) {
+        message_->clear();
+        return;
+    }
+    message_->setText(tr("\"%1\" nie je cele cislo od %2 do %3; bod ostal, kde bol.")
+                          .arg(*refused_)
+                          .arg(-kCoordinateLimit)
+                          .arg(kCoordinateLimit));
 }
 
 }  // namespace telvor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 #include <vector>
 
 #include "state/point.h"
@@ -23,6 +24,9 @@ class PointsWindow : public QDialog {
     // One row per point. Only the cells whose text differs are written.
     void showPoints(const std::vector<TPoint>& points);
 
+    // Its smallest useful size: narrow, the hint wrapped.
+    void setCompact(bool compact);
+
   signals:
     // A coordinate typed and accepted: point `index` is to go to (x, y).
     void pointTyped(int index, int x, int y);
@@ -31,9 +35,13 @@ class PointsWindow : public QDialog {
     void takeTyped(QTableWidgetItem* cell);
     void showCell(int row, int column, const QString& text);
     void refuse(const QString& typed);
+    // The line below the table: the text last refused, in the language in use, or nothing.
+    void showRefusal();
 
+    QLabel* hint_ = nullptr;
     QTableWidget* table_ = nullptr;
     QLabel* message_ = nullptr;
+    std::optional<QString> refused_;  // the text last refused, until a coordinate is taken
     std::vector<TPoint> shown_;
     bool showing_ = false;  // the table is being written, not typed into
 };

@@ -22,7 +22,9 @@ void SpeedButton::paintEvent(QPaintEvent* event) {
 
     QStyleOptionToolButton label;
     initStyleOption(&label);
-    label.rect = rect().adjusted(2, 2, -2, -2).translated(1, 1);
+    label.rect = rect()
+                     .adjusted(kPanelWidth, kPanelWidth, -kPanelWidth, -kPanelWidth)
+                     .translated(kPressDepth, kPressDepth);
     style()->drawControl(QStyle::CE_ToolButtonLabel, &label, &painter, this);
     // The style shows the keyboard's focus on a button that is up; this one shows it alike.
     if (hasFocus()) {

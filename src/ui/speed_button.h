@@ -13,6 +13,10 @@ class SpeedButton : public QToolButton {
   public:
     using QToolButton::QToolButton;
 
+    // The sunken panel of a button that is down, and how far its caption is pressed in.
+    static constexpr int kPanelWidth = 2;
+    static constexpr int kPressDepth = 1;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     // The buttons form one stop of Tab, as radio buttons do, and Tab lands on the one that is

@@ -22,6 +22,8 @@
 #include "constructions/catalog.h"
 #include "state/number_text.h"
 #include "ui/animation_player.h"
+#include "ui/core_texts.h"
+#include "ui/follow_language.h"
 #include "ui/panel_part_view.h"
 
 namespace telvor {
@@ -56,7 +58,7 @@ QString localNumber(QLocale locale, double value) {
 
 TeachingViewsWindow::TeachingViewsWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("UcebnePohlady"));
-    setWindowTitle(QStringLiteral("Ucebne pohlady"));
+    FollowLanguage(this, [this] { setWindowTitle(tr("Ucebne pohlady")); });
     // The main window's font and number format, as every window of the program has them.
     setAttribute(Qt::WA_WindowPropagation);
     auto* layout = new QVBoxLayout(this);
@@ -75,10 +77,12 @@ TeachingViewsWindow::TeachingViewsWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(scroll_);
     auto* buttons = new QDialogButtonBox(this);
     buttons_ = buttons;
-    QPushButton* close =
-        buttons->addButton(QStringLiteral("Zavriet"), QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("Zavriet"));
-    close->setToolTip(QStringLiteral("Zavrie okno a vypne vsetky pohlady"));
+    FollowLanguage(close, [close] {
+        close->setText(tr("Zavriet"));
+        close->setToolTip(tr("Zavrie okno a vypne vsetky pohlady"));
+    });
     // Enter on a slider or a box is no request to close.
     close->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -88,16 +92,19 @@ TeachingViewsWindow::TeachingViewsWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void TeachingViewsWindow::createCompare() {
-    auto* group = new QGroupBox(QStringLiteral("Porovnanie"), this);
-    group->setToolTip(QStringLiteral(
-        "Zaskrtnute krivky sa kreslia cez obrazok, kazda vo svojej farbe, z tych istych bodov a "
-        "poli.\nKrivka, ktorej tlacidlo je stlacene, ostava modra. Legenda v lavom hornom rohu "
-        "povie, preco\nniektora chyba: rovnake x, zle cislo, zly stupen, malo bodov, mimo rozsahu "
-        "(body mimo\n64-bitoveho rozsahu), pretecenie, delenie nulou, neplatna operacia."));
+    QGroupBox* group = captionedGroup(
+        QT_TR_NOOP("Porovnanie"),
+        QT_TR_NOOP(
+            "Zaskrtnute krivky sa kreslia pod obrazok, kazda vo svojej farbe, z tych istych "
+            "bodov a poli.\nKrivka, ktorej tlacidlo je stlacene, ostava modra. Legenda pod "
+            "polickami povie, preco\nniektora chyba: rovnake x, zle cislo, zly stupen, "
+            "malo bodov, mimo rozsahu (body mimo\n64-bitoveho rozsahu), pretecenie, delenie "
+            "nulou, neplatna operacia."));
     comparedGrid_ = new QGridLayout(group);
     for (const CurveKind& kind : Curves()) {
-        QCheckBox* box = viewBox(group, QString::fromLatin1(kind.caption),
-                                 QStringLiteral("Porovnaj") + QString::fromLatin1(kind.name));
+        QCheckBox* box =
+            viewBox(group, QStringLiteral("Porovnaj") + QString::fromLatin1(kind.name));
+        FollowLanguage(box, [box, kind = &kind] { box->setText(CurveCaption(*kind)); });
         box->setIcon(swatch(kind.colour));
         compared_.push_back({kind.number, box});
     }
@@ -152,6 +159,10 @@ QSize TeachingViewsWindow::wantedSize() const {
             margins.bottom());
 }
 
+QSize TeachingViewsWindow::sizeHint() const {
+    return wantedSize();
+}
+
 // No higher than the screen: where it would reach below it, the window moves up, and where it
 // is higher than the whole screen the groups scroll (beside a scroll bar, which widens it unless
 // it kept room for one).
@@ -187,32 +198,39 @@ void TeachingViewsWindow::showPanel(const TeachingPanel& panel) {
     const QSize before = contents_->sizeHint();
     legend_->showPanel(panel);
     plot_->showPanel(panel);
-    const char* reason = panel.constructionReason;
-    if (reason != nullptr) {
-        constructionReason_->setText(QString::fromStdString(words_(kViewsContext, "Konstrukcia") +
-                                                            ": " + words_(kViewsContext, reason)));
-    }
-    constructionReason_->setVisible(reason != nullptr);
+    reason_ = panel.constructionReason;
+    showConstructionReason();
+    constructionReason_->setVisible(reason_ != nullptr);
     settleLayouts();
     if (isVisible() && contents_->sizeHint() != before) {
         fitToContents();
     }
 }
 
+void TeachingViewsWindow::showConstructionReason() {
+    if (reason_ != nullptr) {
+        constructionReason_->setText(QString::fromStdString(words_(kViewsContext, TELVOR_TRANSLATE_NOOP("Views", "Konstrukcia")) +
+                                                            ": " + words_(kViewsContext, reason_)));
+    }
+}
+
 void TeachingViewsWindow::createConstruction() {
-    auto* group = new QGroupBox(QStringLiteral("Konstrukcia v bode t"), this);
-    group->setToolTip(QStringLiteral(
-        "Ako vznika bod krivky pri parametri t (fialovy bod; pri t = k/100 je to presne riadok k "
-        "tabulky).\nt ide po 0,01, kazdy usek krivky je jedna jednotka.\n"
-        "Bezier: urovne de Casteljauovho algoritmu. B-spline: de Boorove urovne useku, ktory "
-        "obsahuje t\n(usek je podfarbeny). Ciastkova BK: riadiace siete vsetkych usekov a urovne "
-        "useku s t.\nKardinal a Beta spline: styri body useku a ich vahy pri t. C2-Spline: usek, "
-        "derivacie\nv jeho koncoch (tretina dlzky) a dotycnica. Lagrange: stlpce nad uzlami su "
-        "hodnoty\nbazovych polynomov L_j(x) pri x bodu t (40 bodov = 1, od ciary pri spodnom "
-        "okraji).\nNewton: cleny a_i(x - x_0)...(x - x_(i-1)) pridavane po zvislici pri x; "
-        "ciarky su hodnoty\npolynomov cez body 0..i, posledna je bod krivky."));
+    QGroupBox* group = captionedGroup(
+        QT_TR_NOOP("Konstrukcia v bode t"),
+        QT_TR_NOOP(
+            "Ako vznika bod krivky pri parametri t (fialovy bod; pri t = k/100 je to presne riadok "
+            "k tabulky).\nt ide po 0,01, kazdy usek krivky je jedna jednotka.\n"
+            "Bezier: urovne de Casteljauovho algoritmu. B-spline: de Boorove urovne useku, ktory "
+            "obsahuje t\n(usek je podfarbeny). Ciastkova BK: riadiace siete vsetkych usekov a "
+            "urovne useku s t.\nKardinal a Beta spline: styri body useku a ich vahy pri t. "
+            "C2-Spline: usek, derivacie\nv jeho koncoch (tretina dlzky) a dotycnica. Lagrange: "
+            "stlpce nad uzlami su hodnoty\nbazovych polynomov L_j(x) pri x bodu t (40 bodov = 1, "
+            "od ciary pri spodnom okraji).\nNewton: cleny a_i(x - x_0)...(x - x_(i-1)) pridavane "
+            "po zvislici pri x; ciarky su hodnoty\npolynomov cez body 0..i, posledna je bod "
+            "krivky."));
     auto* grid = new QGridLayout(group);
-    construction_ = viewBox(group, QStringLiteral("Konstrukcia"), QStringLiteral("Konstrukcia"));
+    construction_ = viewBox(group, QStringLiteral("Konstrukcia"));
+    FollowLanguage(construction_, [this] { construction_->setText(tr("Konstrukcia")); });
     t_ = horizontalSlider(group, "t", 100);
     t_->setPageStep(10);
     tLabel_ = new QLabel(group);
@@ -221,15 +239,19 @@ void TeachingViewsWindow::createConstruction() {
         showTLabel();
         emit tMoved();
     });
+    auto* tCaption = new QLabel(QStringLiteral("t:"), group);
+    tCaption->setBuddy(t_);
     constructionReason_ = new QLabel(group);
     constructionReason_->setObjectName(QStringLiteral("KonstrukciaDovod"));
     constructionReason_->hide();
+    FollowLanguage(constructionReason_, [this] { showConstructionReason(); });
     grid->addWidget(construction_, 0, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("t:"), group), 1, 0);
+    grid->addWidget(tCaption, 1, 0);
     grid->addWidget(t_, 1, 1);
     grid->addWidget(tLabel_, 2, 1);
     grid->addWidget(constructionReason_, 3, 0, 1, 2);
-    showTLabel();
+    // Its piece and row are words.
+    FollowLanguage(tLabel_, [this] { showTLabel(); });
     createPlayer(group, grid);
     groups_->addWidget(group);
 }
@@ -238,28 +260,34 @@ void TeachingViewsWindow::createConstruction() {
 // step as when the user drags it.
 void TeachingViewsWindow::createPlayer(QWidget* group, QGridLayout* grid) {
     player_ = new AnimationPlayer(t_, this);
-    play_ = new QPushButton(tr("Prehrat"), group);
+    play_ = new QPushButton(group);
     play_->setObjectName(QStringLiteral("Prehrat"));
     play_->setAutoDefault(false);
-    play_->setToolTip(
-        tr("Posuva t po 0,01 az po koniec krivky, od zaciatku, ak t uz je na konci, a zapne "
-           "konstrukciu.\nDalsie stlacenie zastavi."));
-    loop_ = new QCheckBox(tr("Opakovat"), group);
+    loop_ = new QCheckBox(group);
     loop_->setObjectName(QStringLiteral("Opakovat"));
-    loop_->setToolTip(tr("Na konci krivky zacne znova od t = 0."));
     speed_ = new QSpinBox(group);
     speed_->setObjectName(QStringLiteral("Rychlost"));
     speed_->setRange(1, 100);
     speed_->setValue(25);
-    speed_->setSuffix(tr(" krokov/s"));
-    speed_->setToolTip(tr("Kolko krokov t po 0,01 urobi za sekundu."));
     player_->setStepsPerSecond(speed_->value());
+    auto* speedCaption = new QLabel(group);
+    speedCaption->setBuddy(speed_);
+    FollowLanguage(group, [this, speedCaption] {
+        showPlayCaption();
+        play_->setToolTip(
+            tr("Posuva t po 0,01 az po koniec krivky, od zaciatku, ak t uz je na konci, a zapne "
+               "konstrukciu.\nDalsie stlacenie zastavi."));
+        loop_->setText(tr("Opakovat"));
+        loop_->setToolTip(tr("Na konci krivky zacne znova od t = 0."));
+        speed_->setSuffix(tr(" krokov/s"));
+        speed_->setToolTip(tr("Kolko krokov t po 0,01 urobi za sekundu."));
+        speedCaption->setText(tr("Rychlost:"));
+    });
 
     connect(play_, &QPushButton::clicked, this, &TeachingViewsWindow::playOrStop);
     connect(loop_, &QCheckBox::toggled, player_, &AnimationPlayer::setLooping);
     connect(speed_, &QSpinBox::valueChanged, player_, &AnimationPlayer::setStepsPerSecond);
-    connect(player_, &AnimationPlayer::playingChanged, this,
-            [this](bool playing) { play_->setText(playing ? tr("Zastavit") : tr("Prehrat")); });
+    connect(player_, &AnimationPlayer::playingChanged, this, &TeachingViewsWindow::showPlayCaption);
     // Without the construction there is nothing to watch.
     connect(construction_, &QCheckBox::toggled, this, [this](bool on) {
         if (!on) {
@@ -271,10 +299,14 @@ void TeachingViewsWindow::createPlayer(QWidget* group, QGridLayout* grid) {
     buttons->addWidget(play_);
     buttons->addWidget(loop_);
     auto* speed = new QHBoxLayout;
-    speed->addWidget(new QLabel(tr("Rychlost:"), group));
+    speed->addWidget(speedCaption);
     speed->addWidget(speed_, 1);
     grid->addLayout(buttons, 4, 0, 1, 2);
     grid->addLayout(speed, 5, 0, 1, 2);
+}
+
+void TeachingViewsWindow::showPlayCaption() {
+    play_->setText(player_->isPlaying() ? tr("Zastavit") : tr("Prehrat"));
 }
 
 void TeachingViewsWindow::playOrStop() {
@@ -287,15 +319,16 @@ void TeachingViewsWindow::playOrStop() {
 }
 
 void TeachingViewsWindow::createParameters() {
-    auto* group = new QGroupBox(QStringLiteral("Parametre"), this);
-    group->setToolTip(QStringLiteral(
-        "Posuvniky pisu cisla do poli Alfa,Beta1, Beta2 a Stupen a krivka sa prekresluje uz "
-        "pocas tahania.\nCislo napisane do pola mimo rozsahu posuvnika v poli ostava.\n"
-        "Bazove funkcie: vahy bodov v bode krivky, pre Bezier, B-spline, Lagrange a Newton cez "
-        "cely rozsah\n(Newton ma tie iste L_j(x) ako Lagrange), inak cez jeden usek: kardinal a "
-        "Beta spline styri body\nuseku (farby ako v konstrukcii), Ciastkova BK kubicke "
-        "Bernsteinove polynomy, C2-Spline\nHermitove funkcie koncovych bodov a derivacii. Ciary "
-        "su hodnoty 0 a 1, fialova ciara je t."));
+    QGroupBox* group = captionedGroup(
+        QT_TR_NOOP("Parametre"),
+        QT_TR_NOOP(
+            "Posuvniky pisu cisla do poli Alfa,Beta1, Beta2 a Stupen a krivka sa prekresluje uz "
+            "pocas tahania.\nCislo napisane do pola mimo rozsahu posuvnika v poli ostava.\n"
+            "Bazove funkcie: vahy bodov v bode krivky, pre Bezier, B-spline, Lagrange a Newton "
+            "cez cely rozsah\n(Newton ma tie iste L_j(x) ako Lagrange), inak cez jeden usek: "
+            "kardinal a Beta spline styri body\nuseku (farby ako v konstrukcii), Ciastkova BK "
+            "kubicke Bernsteinove polynomy, C2-Spline\nHermitove funkcie koncovych bodov a "
+            "derivacii. Ciary su hodnoty 0 a 1, fialova ciara je t."));
     auto* grid = new QGridLayout(group);
     const struct {
         const char* caption;
@@ -303,9 +336,9 @@ void TeachingViewsWindow::createParameters() {
         int steps;
         int stepsPerUnit;
     } designs[] = {
-        {"Alfa,Beta1:", "AlfaBeta1", 300, 100},  // 0 to 3
-        {"Beta2:", "Beta2", 200, 10},            // 0 to 20
-        {"Stupen:", "Stupen", 40, 1},            // every degree
+        {QT_TR_NOOP("Alfa,Beta1:"), "AlfaBeta1", 300, 100},  // 0 to 3
+        {QT_TR_NOOP("Beta2:"), "Beta2", 200, 10},            // 0 to 20
+        {QT_TR_NOOP("Stupen:"), "Stupen", 40, 1},            // every degree
     };
     for (int field = AlfaBeta1; field <= Stupen; ++field) {
         const auto& design = designs[field];
@@ -314,19 +347,32 @@ void TeachingViewsWindow::createParameters() {
         connect(slider, &QSlider::valueChanged, this, [this, field] {
             emit fieldChosen(static_cast<Field>(field), fieldText(static_cast<Field>(field)));
         });
-        grid->addWidget(new QLabel(QString::fromLatin1(design.caption), group), field, 0);
+        // The caption names its slider, also for screen readers.
+        auto* caption = new QLabel(group);
+        caption->setBuddy(slider);
+        FollowLanguage(caption, [caption, text = design.caption] { caption->setText(tr(text)); });
+        grid->addWidget(caption, field, 0);
         grid->addWidget(slider, field, 1);
     }
-    basis_ = viewBox(group, QStringLiteral("Bazove funkcie"), QStringLiteral("BazoveFunkcie"));
+    basis_ = viewBox(group, QStringLiteral("BazoveFunkcie"));
+    FollowLanguage(basis_, [this] { basis_->setText(tr("Bazove funkcie")); });
     grid->addWidget(basis_, 3, 0, 1, 2);
     plot_ = new PanelPartView(PanelPartView::Part::Plot, group);
     grid->addWidget(plot_, 4, 0, 1, 2);
     groups_->addWidget(group);
 }
 
-QCheckBox* TeachingViewsWindow::viewBox(QWidget* group, const QString& caption,
-                                        const QString& name) {
-    auto* box = new QCheckBox(caption, group);
+QGroupBox* TeachingViewsWindow::captionedGroup(const char* title, const char* toolTip) {
+    auto* group = new QGroupBox(this);
+    FollowLanguage(group, [group, title, toolTip] {
+        group->setTitle(tr(title));
+        group->setToolTip(tr(toolTip));
+    });
+    return group;
+}
+
+QCheckBox* TeachingViewsWindow::viewBox(QWidget* group, const QString& name) {
+    auto* box = new QCheckBox(group);
     box->setObjectName(name);
     connect(box, &QCheckBox::toggled, this, &TeachingViewsWindow::viewsChanged);
     return box;
@@ -379,7 +425,7 @@ void TeachingViewsWindow::showTLabel() {
     QString text = QStringLiteral("t = ") + localNumber(locale(), hundredths / 100.0);
     if (t_->maximum() > 100) {
         const int piece = std::min(hundredths / 100, t_->maximum() / 100 - 1);
-        text += QStringLiteral(" (usek %1, riadok %2)").arg(piece).arg(hundredths - 100 * piece);
+        text += tr(" (usek %1, riadok %2)").arg(piece).arg(hundredths - 100 * piece);
     }
     tLabel_->setText(text);
 }

@@ -13,6 +13,7 @@
 class QCheckBox;
 class QDialogButtonBox;
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -54,6 +55,8 @@ class TeachingViewsWindow : public QDialog {
     void setCompact(bool compact);
     // Its size with all that it holds in sight, at the size chosen by setCompact.
     QSize wantedSize() const;
+    // The size it opens at: the wanted one.
+    QSize sizeHint() const override;
 
     // The words of the legend, the plot and the construction, in the window's language.
     void setWords(Translate words);
@@ -83,10 +86,15 @@ class TeachingViewsWindow : public QDialog {
     void createPlayer(QWidget* group, QGridLayout* grid);
     void createParameters();
     void arrangeCompared(int columns);
+    // A group of this window; its title and tooltip, marked with QT_TR_NOOP, follow the language.
+    QGroupBox* captionedGroup(const char* title, const char* toolTip);
     // A box of this window that turns a view on or off, telling viewsChanged.
-    QCheckBox* viewBox(QWidget* group, const QString& caption, const QString& name);
+    QCheckBox* viewBox(QWidget* group, const QString& name);
     void turnEverythingOff();
     void playOrStop();
+    // "Prehrat" or, while playing, "Zastavit".
+    void showPlayCaption();
+    void showConstructionReason();
     void showTLabel();
     QString fieldText(Field field) const;
 
@@ -99,6 +107,7 @@ class TeachingViewsWindow : public QDialog {
     PanelPartView* legend_ = nullptr;
     PanelPartView* plot_ = nullptr;
     QLabel* constructionReason_ = nullptr;
+    const char* reason_ = nullptr;  // why the construction at t shows nothing, a source text
     Translate words_ = SourceText;
     std::vector<std::pair<int, QCheckBox*>> compared_;  // each curve's box, by CurveType
     QCheckBox* construction_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -15,8 +16,12 @@
 
 #include "constructions/catalog.h"
 #include "state/errors.h"
+#include "state/parameters.h"
 #include "ui/accessibility.h"
+#include "ui/core_texts.h"
+#include "ui/follow_language.h"
 #include "ui/image_view.h"
+#include "ui/language.h"
 #include "ui/points_window.h"
 
 namespace telvor {
@@ -37,6 +42,11 @@ TTelvor::TTelvor(ModalRunner runModal, QWidget* parent)
     createControls();
     setAcceptDrops(true);
     connectHandlers();
+    // Texts that are made from the state follow the language as the controls' captions do.
+    FollowLanguage(this, [this] {
+        showTitle(hasUnsavedWork());
+        announcer_.announceNewWords(Image);
+    });
     runHandler(Trigger::Program, [this] { ResetClick(); });
 }
 
@@ -127,7 +137,7 @@ void TTelvor::runHandler(Trigger trigger, const std::function<void()>& handler) 
     try {
         handler();
     } catch (const std::exception& error) {
-        report(outermost, error.what());
+        report(outermost, errorText(error));
     }
     followState();
     // A mouse move changes no step: only clicks pick up, put down and place.
@@ -153,19 +163,34 @@ void TTelvor::noteStart(Trigger trigger) {
     }
 }
 
-// With the preview on, every mouse move redraws: a failing redraw would open a box at every
-// move, and the user could not get out. A move shows a message only when it is news.
-void TTelvor::report(Trigger trigger, const std::string& message) {
-    if (trigger == Trigger::MouseMove && lastMessage_ == message) {
-        return;
+// Without a translation the box shows the message as the program wrote it. A translation may
+// say more: a field whose text is no number is named, with its text.
+QString TTelvor::errorText(const std::exception& error) const {
+    const auto* failure = dynamic_cast<const TelvorError*>(&error);
+    const std::optional<ParameterField> field = failure ? failure->field() : std::nullopt;
+    if (field && failure->code() == ErrorCode::InvalidConversion && !LanguageInUse().isEmpty()) {
+        const QLabel* caption = *field == ParameterField::E1   ? Label4
+                                : *field == ParameterField::E2 ? Label5
+                                                               : Label6;
+        return tr("%1 \"%2\" is not a number.")
+            .arg(caption->text(), QString::fromStdString(FieldText(state_, *field)));
     }
-    lastMessage_ = message;
-    showError(message);
+    return QString::fromStdString(WithFullStop(CoreMessage(error.what()).toStdString()));
 }
 
-void TTelvor::showError(const std::string& message) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Telvor2000"),
-                    QString::fromStdString(WithFullStop(message)), QMessageBox::Ok, this);
+// With the preview on, every mouse move redraws: a failing redraw would open a box at every
+// move, and the user could not get out. A move shows a message only when it is news.
+void TTelvor::report(Trigger trigger, const QString& text) {
+    if (trigger == Trigger::MouseMove && lastMessage_ == text) {
+        return;
+    }
+    lastMessage_ = text;
+    showError(text);
+}
+
+void TTelvor::showError(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Telvor2000"), text, QMessageBox::Ok,
+                    this);
     showModal(box);
 }
 

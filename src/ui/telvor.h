@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "ui/accessible_area.h"
 #include "ui/edit_history.h"
 #include "ui/modal_runner.h"
+#include "ui/tool_window_placement.h"
 
 class QAbstractButton;
 class QAction;
@@ -23,7 +25,9 @@ class QCheckBox;
 class QCloseEvent;
 class QDialog;
 class QFocusEvent;
+class QLabel;
 class QLineEdit;
+class QMenu;
 class QMouseEvent;
 class QPushButton;
 class QUndoStack;
@@ -69,6 +73,8 @@ class TTelvor : public QMainWindow {
     void PohladyClick();
     // "Zobrazenie" -> "Body...": opens the tool window of the points' coordinates.
     void BodyClick();
+    // "Zobrazenie" -> "Jazyk": the desktop's language (an empty code) or the one named.
+    void JazykClick(const QString& code);
 
     // The keys on the drawing area, beside the clicks and moves of clickdown and MoveDrag:
     // Escape ends the drag in progress with the point back where it was; Delete deletes the
@@ -121,6 +127,7 @@ class TTelvor : public QMainWindow {
     void createCurveMenu();
     void createPointsEntry();
     void createMenuKeys();
+    void createLanguageMenu();
     void arrangeTabOrder();
     void boundSizeByScreens();
     void connectHandlers();
@@ -130,8 +137,10 @@ class TTelvor : public QMainWindow {
     // which it reports in an error box. No exception goes on into Qt.
     void runHandler(Trigger trigger, const std::function<void()>& handler);
     void noteStart(Trigger trigger);
-    void report(Trigger trigger, const std::string& message);
-    void showError(const std::string& message);
+    // The text of the error box for a failure, in the language chosen.
+    QString errorText(const std::exception& error) const;
+    void report(Trigger trigger, const QString& text);
+    void showError(const QString& text);
     // Every box and dialog of the window opens here.
     int showModal(QDialog& dialog);
 
@@ -166,17 +175,20 @@ class TTelvor : public QMainWindow {
     PointSet pointSet(std::vector<TPoint> points) const;
     WindowRecord recordOf(const PointSet& set) const;
     bool takePointSetDrop(QEvent* event);
+    // The tool windows: opened and placed beside the main window, with its keys.
+    void openToolWindow(QWidget* window, const std::function<void(bool)>& setCompact,
+                        LastResort lastResort);
+    ToolPlacement placeBeside(const QWidget* tool, QSize size, QSize compact,
+                              LastResort lastResort);
+    void shareShortcuts(QWidget* window, const QList<QAction*>& actions);
     // The teaching views: the tool window's choices go into the state and redraw.
     void createViewsWindow();
-    void shareShortcuts(QWidget* window, const QList<QAction*>& actions);
-    void placeViewsWindow();
     void takeViews();
     void slideField(int field, const QString& text);
     void showPiecesInViews();
     void showPanelInViews();
     // The tool window "Body": beside the main window, following its points.
     void createPointsWindow();
-    void placePointsWindow();
 
     ModalRunner runModal_;
     EditorState state_;
@@ -188,7 +200,7 @@ class TTelvor : public QMainWindow {
     bool modalOpen_ = false;
     std::optional<Trigger> running_;  // what started the handler that is running
     // The last message shown in a box, until a handler other than a mouse move starts.
-    std::optional<std::string> lastMessage_;
+    std::optional<QString> lastMessage_;
     // The control that had the focus when the window last lost the activation.
     const QWidget* focusAtDeactivation_ = nullptr;
     QUndoStack* history_ = nullptr;
@@ -201,6 +213,9 @@ class TTelvor : public QMainWindow {
 
     ImageView* Image = nullptr;
     QButtonGroup* curveGroup_ = nullptr;  // the curve buttons, by CurveType
+    QLabel* Label4 = nullptr;             // the fields' captions
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
     QLineEdit* E1 = nullptr;
     QLineEdit* E2 = nullptr;
     QLineEdit* E3 = nullptr;

@@ -126,8 +126,8 @@ void TTelvor::Save() {
 }
 
 void TTelvor::aboutclick() {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
-                    QStringLiteral("Telvor2000 project by Dravnik."), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Information, tr("Information"),
+                    tr("Telvor2000 project by Dravnik."), QMessageBox::Ok, this);
     showModal(box);
 }
 

@@ -9,6 +9,8 @@
 
 #include "constructions/catalog.h"
 #include "state/point_editing.h"
+#include "ui/core_texts.h"
+#include "ui/follow_language.h"
 #include "ui/image_view.h"
 #include "ui/menu_bar_style.h"
 #include "ui/telvor.h"
@@ -32,17 +34,17 @@ QString withMnemonic(const QString& caption, QString& taken) {
 
 // Between "Subor" and "Zobrazenie": the curves in the order of their buttons. An entry clicks
 // its button, so that it does all that the click does; the entries show the button that is
-// down, whichever way it went down or up.
+// down, whichever way it went down or up. The entries' mnemonics come from the captions in the
+// language in use, so that no two share one in any language.
 void TTelvor::createCurveMenu() {
-    auto* curves = new QMenu(tr("&Krivka"), menuBar());
+    auto* curves = new QMenu(menuBar());
     curves->setObjectName(QStringLiteral("Krivka1"));
     curves->setFont(menuBar()->font());
     auto* entries = new QActionGroup(curves);
-    QString taken;
     int key = Qt::Key_1;
     for (const CurveKind& kind : Curves()) {
         QAbstractButton* button = curveGroup_->button(kind.number);
-        QAction* entry = curves->addAction(withMnemonic(QString::fromLatin1(kind.caption), taken));
+        QAction* entry = curves->addAction(QString());
         entry->setObjectName(button->objectName() + QLatin1Char('1'));
         entry->setCheckable(true);
         entry->setActionGroup(entries);
@@ -50,6 +52,14 @@ void TTelvor::createCurveMenu() {
         connect(entry, &QAction::triggered, button, &QAbstractButton::click);
         connect(button, &QAbstractButton::toggled, entry, &QAction::setChecked);
     }
+    FollowLanguage(curves, [curves] {
+        curves->setTitle(tr("&Krivka"));
+        QString taken;
+        const QList<QAction*> actions = curves->actions();
+        for (const CurveKind& kind : Curves()) {
+            actions[kind.number - 1]->setText(withMnemonic(CurveCaption(kind), taken));
+        }
+    });
     menuBar()->insertMenu(About1, curves);
 }
 

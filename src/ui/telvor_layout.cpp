@@ -14,6 +14,9 @@
 
 #include "constructions/catalog.h"
 #include "ui/accessibility.h"
+#include "ui/caption_fit.h"
+#include "ui/core_texts.h"
+#include "ui/follow_language.h"
 #include "ui/image_view.h"
 #include "ui/speed_button.h"
 #include "ui/telvor.h"
@@ -65,6 +68,7 @@ void TTelvor::createControls() {
     createCurveMenu();
     createViewsMenu();
     createPointsEntry();
+    createLanguageMenu();
     createMenuKeys();
     arrangeTabOrder();
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -91,54 +95,75 @@ void TTelvor::createCurveButtons() {
     int top = 8;
     for (const CurveKind& kind : Curves()) {
         auto* button = new SpeedButton(centralWidget());
-        button->setText(QString::fromLatin1(kind.caption));
         button->setCheckable(true);
         // Like speed buttons a click never takes the focus from a parameter field; Tab reaches
         // them, and Space presses them.
         button->setFocusPolicy(Qt::TabFocus);
         curveGroup_->addButton(place(button, kind.button, QRect(704, top, 73, 25)), kind.number);
         top += 32;
+        FollowLanguage(button, [button, kind = &kind] {
+            button->setText(CurveCaption(*kind));
+            FitCaption(button, WindowFont());
+        });
     }
 }
 
 void TTelvor::createFields() {
     QWidget* client = centralWidget();
-    QLabel* degree = label(client, "Label6", "Stupen:", QRect(712, 280, 45, 16));
+    Label6 = place(new QLabel(client), "Label6", QRect(712, 280, 45, 16));
     E3 = place(new QLineEdit(QStringLiteral("3"), client), "E3", QRect(704, 304, 65, 21));
-    QLabel* alfaBeta1 = label(client, "Label4", "Alfa,Beta1:", QRect(704, 336, 64, 16));
+    Label4 = place(new QLabel(client), "Label4", QRect(704, 336, 64, 16));
     E1 = place(new QLineEdit(QStringLiteral("1"), client), "E1", QRect(704, 360, 65, 21));
-    QLabel* beta2 = label(client, "Label5", "Beta2:", QRect(712, 392, 38, 16));
+    Label5 = place(new QLabel(client), "Label5", QRect(712, 392, 38, 16));
     E2 = place(new QLineEdit(QStringLiteral("1"), client), "E2", QRect(704, 416, 65, 21));
     // Each label names its field, also for screen readers.
-    const std::pair<QLabel*, QLineEdit*> labelled[] = {{degree, E3}, {alfaBeta1, E1}, {beta2, E2}};
+    const std::pair<QLabel*, QLineEdit*> labelled[] = {{Label6, E3}, {Label4, E1}, {Label5, E2}};
     for (const auto& [fieldLabel, field] : labelled) {
-        fieldLabel->setFont(FieldLabelFont());
         fieldLabel->setBuddy(field);
         field->installEventFilter(this);
     }
+    FollowLanguage(this, [this] {
+        Label6->setText(tr("Stupen:"));
+        Label4->setText(tr("Alfa,Beta1:"));
+        Label5->setText(tr("Beta2:"));
+        for (QLabel* caption : {Label4, Label5, Label6}) {
+            FitCaption(caption, FieldLabelFont());
+        }
+    });
 }
 
 void TTelvor::createCheckBoxes() {
     QWidget* client = centralWidget();
-    LomCiara = place(new QCheckBox(QStringLiteral("Lomena ciara"), client), "LomCiara",
-                     QRect(696, 440, 89, 25));
-    Riad = place(new QCheckBox(QStringLiteral("Riadiace body"), client), "Riad",
-                 QRect(696, 464, 89, 25));
-    Vymazanie = place(new QCheckBox(QStringLiteral("Vymazanie"), client), "Vymazanie",
-                      QRect(696, 488, 89, 25));
-    Vykr = place(new QCheckBox(QStringLiteral("Vykreslovanie"), client), "Vykr",
-                 QRect(696, 512, 89, 25));
+    LomCiara = place(new QCheckBox(client), "LomCiara", QRect(696, 440, 89, 25));
+    Riad = place(new QCheckBox(client), "Riad", QRect(696, 464, 89, 25));
+    Vymazanie = place(new QCheckBox(client), "Vymazanie", QRect(696, 488, 89, 25));
+    Vykr = place(new QCheckBox(client), "Vykr", QRect(696, 512, 89, 25));
+    FollowLanguage(this, [this] {
+        LomCiara->setText(tr("Lomena ciara"));
+        Riad->setText(tr("Riadiace body"));
+        Vymazanie->setText(tr("Vymazanie"));
+        Vykr->setText(tr("Vykreslovanie"));
+        for (QCheckBox* box : {LomCiara, Riad, Vymazanie, Vykr}) {
+            FitCaption(box, WindowFont());
+        }
+    });
 }
 
 void TTelvor::createButtonsAndLabels() {
     QWidget* client = centralWidget();
-    Res = place(new QPushButton(QStringLiteral("Reset"), client), "Res", QRect(448, 488, 81, 49));
-    Exit2 =
-        place(new QPushButton(QStringLiteral("Koniec"), client), "Exit2", QRect(568, 488, 81, 49));
+    Res = place(new QPushButton(client), "Res", QRect(448, 488, 81, 49));
+    Exit2 = place(new QPushButton(client), "Exit2", QRect(568, 488, 81, 49));
     // Enter presses the push button that has the focus, as Space does.
     for (QPushButton* button : {Res, Exit2}) {
         button->setAutoDefault(true);
     }
+    FollowLanguage(this, [this] {
+        Res->setText(tr("Reset"));
+        Exit2->setText(tr("Koniec"));
+        for (QPushButton* button : {Res, Exit2}) {
+            FitCaption(button, WindowFont());
+        }
+    });
 
     QLabel* title = label(client, "Label1", "T E L V O R  2000", QRect(24, 496, 183, 25));
     title->setFont(TitleFont());
@@ -148,7 +173,7 @@ void TTelvor::createButtonsAndLabels() {
     title->setPalette(palette);
     title->setAutoFillBackground(true);
     // Read as a name, not letter by letter.
-    title->setAccessibleName(tr("Telvor 2000"));
+    FollowLanguage(title, [title] { title->setAccessibleName(tr("Telvor 2000")); });
 
     QLabel* by = label(client, "Label2", "by", QRect(232, 488, 32, 38));
     by->setFont(ByFont());
@@ -180,30 +205,34 @@ void TTelvor::createBevels() {
 }
 
 void TTelvor::createMenu() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&Subor"));
+    QMenu* file = menuBar()->addMenu(QString());
     file->setObjectName(QStringLiteral("Subor1"));
+    FollowLanguage(file, [file] { file->setTitle(tr("&Subor")); });
     // A menu opens as a window of its own, which takes no font from the window.
     file->setFont(menuBar()->font());
+    // The caption is marked with QT_TR_NOOP, and translated whenever the language changes.
     const auto entry = [file](const char* caption, const char* name, const char* shortcuts = "") {
-        QAction* action = file->addAction(QString::fromLatin1(caption));
+        QAction* action = file->addAction(QString());
+        FollowLanguage(action, [action, caption] { action->setText(tr(caption)); });
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(shortcuts)));
         return action;
     };
-    Reset1 = entry("&Reset", "Reset1");
+    Reset1 = entry(QT_TR_NOOP("&Reset"), "Reset1");
     Reset1->setVisible(false);
-    OpenPoints1 = entry("&Otvor body...", "OpenPoints1", "Ctrl+O");
-    SavePoints1 = entry("&Uloz body...", "SavePoints1", "Ctrl+S");
+    OpenPoints1 = entry(QT_TR_NOOP("&Otvor body..."), "OpenPoints1", "Ctrl+O");
+    SavePoints1 = entry(QT_TR_NOOP("&Uloz body..."), "SavePoints1", "Ctrl+S");
     file->addSeparator();
-    Undo1 = entry("&Spat", "Undo1", "Ctrl+Z");
-    Redo1 = entry("&Znova", "Redo1", "Ctrl+Shift+Z; Ctrl+Y");
+    Undo1 = entry(QT_TR_NOOP("&Spat"), "Undo1", "Ctrl+Z");
+    Redo1 = entry(QT_TR_NOOP("&Znova"), "Redo1", "Ctrl+Shift+Z; Ctrl+Y");
     file->addSeparator();
-    SavePicture1 = entry("Uloz o&brazok", "SavePicture1");
-    ExportPicture1 = entry("&Exportuj obrazok...", "ExportPicture1");
+    SavePicture1 = entry(QT_TR_NOOP("Uloz o&brazok"), "SavePicture1");
+    ExportPicture1 = entry(QT_TR_NOOP("&Exportuj obrazok..."), "ExportPicture1");
     file->addSeparator();
-    Exit1 = entry("E&xit", "Exit1");
-    About1 = menuBar()->addAction(QStringLiteral("&O programe"));
+    Exit1 = entry(QT_TR_NOOP("E&xit"), "Exit1");
+    About1 = menuBar()->addAction(QString());
     About1->setObjectName(QStringLiteral("About1"));
+    FollowLanguage(About1, [this] { About1->setText(tr("&O programe")); });
 }
 
 // "Koniec" first: it has the focus when the window first opens. The curve buttons and the

@@ -2,9 +2,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
-#include <algorithm>
 
+#include "ui/follow_language.h"
 #include "ui/points_window.h"
 #include "ui/telvor.h"
 
@@ -13,8 +12,9 @@ namespace telvor {
 // "Zobrazenie" -> "Body...", after the teaching views.
 void TTelvor::createPointsEntry() {
     auto* views = menuBar()->findChild<QMenu*>(QStringLiteral("Zobrazenie1"));
-    Body1 = views->addAction(tr("&Body..."));
+    Body1 = views->addAction(QString());
     Body1->setObjectName(QStringLiteral("Body1"));
+    FollowLanguage(Body1, [this] { Body1->setText(tr("&Body...")); });
     connect(Body1, &QAction::triggered, this,
             [this] { runHandler(Trigger::User, [this] { BodyClick(); }); });
 }
@@ -23,12 +23,12 @@ void TTelvor::BodyClick() {
     if (pointsWindow_ == nullptr) {
         createPointsWindow();
     }
-    if (!pointsWindow_->isVisible()) {
-        placePointsWindow();
-    }
-    pointsWindow_->show();
-    pointsWindow_->raise();
-    pointsWindow_->activateWindow();
+    // As the teaching views' window is placed, beside the main window and the other tool window,
+    // covering neither; on a screen too small for that, over the left of the picture, so that
+    // the controls and the teaching views stay in reach.
+    openToolWindow(
+        pointsWindow_, [this](bool compact) { pointsWindow_->setCompact(compact); },
+        LastResort::OverPicture);
 }
 
 void TTelvor::createPointsWindow() {
@@ -37,18 +37,7 @@ void TTelvor::createPointsWindow() {
     connect(pointsWindow_, &PointsWindow::pointTyped, this, [this](int index, int x, int y) {
         runHandler(Trigger::User, [&] { typeCoordinate(index, TPoint{x, y}); });
     });
-}
-
-// Left of the main window where the screen has room (the teaching views go to the right);
-// otherwise at the screen's left edge.
-void TTelvor::placePointsWindow() {
-    const QRect screen = this->screen()->availableGeometry();
-    const QRect main = frameGeometry();
-    const QSize size = pointsWindow_->sizeHint();
-    const int left = std::max(screen.left(), main.left() - size.width());
-    const int top = std::clamp(main.top(), screen.top(),
-                               std::max(screen.top(), screen.bottom() + 1 - size.height()));
-    pointsWindow_->move(left, top);
+    shareShortcuts(pointsWindow_, menuBar()->actions());
 }
 
 // As a point that a click puts there: a step of its own, or part of the drag in progress.

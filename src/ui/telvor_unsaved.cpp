@@ -97,7 +97,8 @@ void TTelvor::showTitle(bool unsaved) {
 
 void TTelvor::showAutosaveFailure() {
     if (const std::optional<std::string> failure = autosave_.takeNewFailure()) {
-        showError(*failure);
+        // The writer wrote its message in the language chosen.
+        showError(QString::fromStdString(WithFullStop(*failure)));
     }
 }
 

@@ -1,37 +1,40 @@
 // The teaching views: the menu "Zobrazenie", its tool window, what the window's choices do, and
 // the construction exported as an animation.
 #include <QAction>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QScreen>
 
 #include "figures/animation.h"
 #include "render/teaching/construction_drawing.h"
 #include "ui/export_animation_dialog.h"
-#include "ui/image_view.h"
+#include "ui/follow_language.h"
 #include "ui/teaching_views_window.h"
 #include "ui/telvor.h"
-#include "ui/tool_window_placement.h"
 #include "ui/window_words.h"
 
 namespace telvor {
 
 // Between "Subor" and "O programe".
 void TTelvor::createViewsMenu() {
-    auto* views = new QMenu(QStringLiteral("&Zobrazenie"), menuBar());
+    auto* views = new QMenu(menuBar());
     views->setObjectName(QStringLiteral("Zobrazenie1"));
     views->setFont(menuBar()->font());
-    UcebnePohlady1 = views->addAction(QStringLiteral("&Ucebne pohlady..."));
+    UcebnePohlady1 = views->addAction(QString());
     UcebnePohlady1->setObjectName(QStringLiteral("UcebnePohlady1"));
+    FollowLanguage(views, [this, views] {
+        views->setTitle(tr("&Zobrazenie"));
+        UcebnePohlady1->setText(tr("&Ucebne pohlady..."));
+    });
     menuBar()->insertMenu(About1, views);
     connect(UcebnePohlady1, &QAction::triggered, this,
             [this] { runHandler(Trigger::User, [this] { PohladyClick(); }); });
 
     // In "Subor", after "Exportuj obrazok...".
     QMenu* file = menuBar()->findChild<QMenu*>(QStringLiteral("Subor1"));
-    ExportAnimation1 = new QAction(tr("Exportuj &animaciu..."), file);
+    ExportAnimation1 = new QAction(file);
     ExportAnimation1->setObjectName(QStringLiteral("ExportAnimation1"));
+    FollowLanguage(ExportAnimation1,
+                   [this] { ExportAnimation1->setText(tr("Exportuj &animaciu...")); });
     const QList<QAction*> entries = file->actions();
     file->insertAction(entries.value(entries.indexOf(ExportPicture1) + 1), ExportAnimation1);
     connect(ExportAnimation1, &QAction::triggered, this,
@@ -42,12 +45,11 @@ void TTelvor::PohladyClick() {
     if (viewsWindow_ == nullptr) {
         createViewsWindow();
     }
-    if (!viewsWindow_->isVisible()) {
-        placeViewsWindow();
-    }
-    viewsWindow_->show();
-    viewsWindow_->raise();
-    viewsWindow_->activateWindow();
+    // Where it covers nothing of the main window (nor of "Body"), so that the picture and the
+    // controls stay in sight and in reach; on a screen too small for that, over the controls.
+    openToolWindow(
+        viewsWindow_, [this](bool compact) { viewsWindow_->setCompact(compact); },
+        LastResort::OverControls);
 }
 
 void TTelvor::createViewsWindow() {
@@ -71,38 +73,6 @@ void TTelvor::createViewsWindow() {
                 runHandler(Trigger::MouseMove, [&] { slideField(field, text); });
             });
     shareShortcuts(viewsWindow_, menuBar()->actions());
-}
-
-// The keys of the main window's menus (undo, redo, open, save, ...) work in the tool window as
-// well: Qt takes a window's shortcuts from the actions added to it.
-void TTelvor::shareShortcuts(QWidget* window, const QList<QAction*>& actions) {
-    for (QAction* action : actions) {
-        if (action->menu() != nullptr) {
-            shareShortcuts(window, action->menu()->actions());
-        } else if (!action->shortcuts().isEmpty()) {
-            window->addAction(action);
-        }
-    }
-}
-
-// Where it covers nothing of the main window, so that the picture and the controls stay in
-// sight and in reach (see PlaceToolWindow).
-void TTelvor::placeViewsWindow() {
-    const QRect main = frameGeometry();
-    // The tool window gets its frame when it is shown; the main window's tells its size.
-    const QSize frame = main.size() - geometry().size();
-    viewsWindow_->setCompact(false);
-    const QSize size = viewsWindow_->wantedSize() + frame;
-    viewsWindow_->setCompact(true);
-    const QSize compact = viewsWindow_->wantedSize() + frame;
-    const QRect area(Image->mapToGlobal(QPoint(0, 0)), Image->size());
-    const ToolPlacement place =
-        PlaceToolWindow(screen()->availableGeometry(), main, area, size, compact);
-    viewsWindow_->setCompact(place.compact);
-    if (place.mainTopLeft != main.topLeft()) {
-        move(place.mainTopLeft);
-    }
-    viewsWindow_->move(place.tool.topLeft());
 }
 
 void TTelvor::takeViews() {

@@ -47,7 +47,7 @@ std::optional<ToolPlacement> makingRoom(const QRect& screen, const QRect& main, 
 }  // namespace
 
 ToolPlacement PlaceToolWindow(const QRect& screen, const QRect& main, const QRect& area, QSize size,
-                              QSize compact) {
+                              QSize compact, LastResort lastResort) {
     if (const auto tool = besideMain(screen, main, size)) {
         return {*tool, main.topLeft(), false};
     }
@@ -60,7 +60,8 @@ ToolPlacement PlaceToolWindow(const QRect& screen, const QRect& main, const QRec
     if (const auto moved = makingRoom(screen, main, compact, true)) {
         return *moved;
     }
-    const int left = std::clamp(area.right() + 1, screen.left(),
+    const int beside = lastResort == LastResort::OverControls ? area.right() + 1 : area.left();
+    const int left = std::clamp(beside, screen.left(),
                                 std::max(screen.left(), screen.right() + 1 - compact.width()));
     const int top = std::clamp(area.top(), screen.top(),
                                std::max(screen.top(), screen.bottom() + 1 - compact.height()));

@@ -13,12 +13,17 @@ struct ToolPlacement {
     bool compact;        // the tool window at its smallest useful size
 };
 
+// Where a tool window goes on a screen too small to hold it beside the main window: at its
+// smallest size, with its top at the drawing area's top, over the controls right of the area
+// (the picture stays in sight), or over the left of the picture (the controls stay in reach).
+enum class LastResort { OverControls, OverPicture };
+
 // A place where the tool window covers none of the main window, beside it on the screen: at its
 // own size if there is room, else at its smallest useful size (`compact`), else with the main
 // window moved sideways just far enough. Where the screen is too small even for that, the tool
-// window goes at its smallest size beside the drawing area `area`, over the controls right of
-// it, so that the picture stays in sight.
+// window goes where `lastResort` says, by the drawing area `area`. (`main` may stand for the
+// main window together with other windows beside it, which then move with it.)
 ToolPlacement PlaceToolWindow(const QRect& screen, const QRect& main, const QRect& area, QSize size,
-                              QSize compact);
+                              QSize compact, LastResort lastResort = LastResort::OverControls);
 
 }  // namespace telvor

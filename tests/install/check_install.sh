@@ -63,13 +63,21 @@ done
 echo "== desktop entry"
 entry=$share/applications/$id.desktop
 report=$(desktop-file-validate "$entry") || fail "desktop-file-validate: $report"
-! grep -q -e "error:" -e "warning:" <<<"$report" || fail "desktop-file-validate: $report"
+# A hint too: two main categories would show the program twice in the desktop's menu.
+! grep -q -e "error:" -e "warning:" -e "hint:" <<<"$report" || fail "desktop-file-validate: $report"
 grep -qx "Exec=telvor %f" "$entry" || fail "the entry does not start telvor with a file"
 grep -qx "Icon=$id" "$entry" || fail "the entry names another icon"
+for key in Name GenericName Comment Keywords; do
+    grep -q "^$key=." "$entry" && grep -q "^$key\[sk\]=." "$entry" ||
+        fail "the entry lacks $key in English or in Slovak"
+done
 
 echo "== AppStream metadata"
 metainfo=$share/metainfo/$id.metainfo.xml
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+for element in summary p; do
+    grep -q "<$element xml:lang=\"sk\">" "$metainfo" || fail "no Slovak $element in the metainfo"
+done
 grep -q "<release version=\"$version\"" "$metainfo" || fail "no release $version in the metainfo"
 
 echo "== point-set file type"
@@ -121,7 +129,7 @@ field() {
 [ -n "$(field Maintainer)" ] && [ -n "$(field Description)" ] || fail "no maintainer or description"
 depends=$(field Depends)
 for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libgif7 fonts-dejavu-core \
-    fonts-liberation2 fonts-texgyre; do
+    fonts-liberation2 fonts-texgyre qt6-translations-l10n; do
     grep -q "\b$package\b" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 dpkg-deb -x "$deb" "$work/unpacked"

@@ -7,8 +7,9 @@ up. Checks the names of the fields and of the title, that the decorations are no
 drawing area as a named graphic with one child per point (named with its number and
 coordinates, where its marker is on the screen), that points placed, moved and deleted and the
 curve chosen reach the reader, that a curve button pressed through its action redraws (the
-screen compared with telvor-render's picture) and that an error box is an alert. Exits 1 with
-the first fault on standard error.
+screen compared with telvor-render's picture), that an error box is an alert, and that after
+English is chosen in the menu the area and its points are read, and heard of, in English. Exits
+1 with the first fault on standard error.
 """
 
 import subprocess
@@ -236,5 +237,27 @@ act(find(alert, "push button", "OK"), "Press")
 if not eventually(lambda: find(app, "alert") is None):
     fail("the alert's OK did not close it")
 
+# English chosen in the menu "Zobrazenie" -> "Jazyk": the reader is told that the area, its
+# curve and its points have new names, and reads them.
+del heard[:]
+english = next((node for node, role, name in walk(frame)
+                if role.endswith("menu item") and name == "English"), None)
+act(english, "Press", "Toggle")
+if not eventually(lambda: area.name == "Drawing area"):
+    fail("in English the area reads %r" % area.name)
+if not eventually(lambda: area.description.startswith("Curve: ")):
+    fail("in English the area's description reads %r" % area.description)
+if not eventually(lambda: [c.name for c in children(area)]
+                  == ["Point 0: 350, 150", "Point 1: 500, 350"]):
+    fail("in English the points read %s" % [c.name for c in children(area)])
+ENGLISH_AREA = ("image", "Drawing area")
+for kind, source in (("object:property-change:accessible-name", ENGLISH_AREA),
+                     ("object:property-change:accessible-description", ENGLISH_AREA),
+                     ("object:property-change:accessible-name", ("image", "Point 0: 350, 150")),
+                     ("object:property-change:accessible-name", ("image", "Point 1: 500, 350"))):
+    if not eventually(lambda: heard_from(kind, source)):
+        fail("in English the reader heard no %s of %s: %s" % (kind, source, heard))
+
 print("fields named by their labels, decorations left out, the area with one child per point,"
-      " changes heard, curve buttons redraw through their actions, the error box an alert")
+      " changes heard, curve buttons redraw through their actions, the error box an alert,"
+      " the new names of another language heard")

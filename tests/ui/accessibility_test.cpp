@@ -4,7 +4,9 @@
 // reader listens, as on the offscreen platform; the test through AT-SPI hears them.)
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QtTest>
@@ -94,6 +96,37 @@ class AccessibilityTest : public QObject {
             accessible(h.control(field.toLatin1().constData()))->relations(QAccessible::Label);
         QCOMPARE(relations.size(), 1);
         QCOMPARE(relations[0].first->object(), h.control(label.toLatin1().constData()));
+    }
+
+    // The teaching views' sliders and the speed of "Prehrat" are named by their captions.
+    void theToolWindowsControlsAreNamedByTheirCaptions_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("t") << "t"
+                           << "t:";
+        QTest::newRow("AlfaBeta1") << "AlfaBeta1"
+                                   << "Alfa,Beta1:";
+        QTest::newRow("Beta2") << "Beta2"
+                               << "Beta2:";
+        QTest::newRow("Stupen") << "Stupen"
+                                << "Stupen:";
+        QTest::newRow("Rychlost") << "Rychlost"
+                                  << "Rychlost:";
+    }
+    void theToolWindowsControlsAreNamedByTheirCaptions() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        WindowHarness h;
+        h.w().findChild<QAction*>("UcebnePohlady1")->trigger();
+        QAccessibleInterface* read = accessible(h.control(control.toLatin1().constData()));
+        QCOMPARE(read->text(QAccessible::Name), name);
+        QStringList labels;
+        for (const auto& [label, relation] : read->relations(QAccessible::Label)) {
+            if (auto* caption = qobject_cast<QLabel*>(label->object())) {
+                labels << caption->text();
+            }
+        }
+        QCOMPARE(labels, QStringList{name});
     }
 
     // The ornaments, the bevels and the focus ring are not read; everything else in the client

@@ -15,6 +15,7 @@
 
 #include "constructions/catalog.h"
 #include "files/point_set.h"
+#include "menu_check.h"
 #include "state/fpu.h"
 #include "ui/image_view.h"
 #include "ui/keyboard_cursor.h"
@@ -129,29 +130,10 @@ class KeyboardTest : public QObject {
                                          "Ctrl+7", "Ctrl+8"}));
     }
 
-    // On the bar and in each menu every entry has a mnemonic of its own: a letter that two
-    // entries share would only go from one to the other.
+    // On the bar and in each menu every entry has a mnemonic of its own.
     void everyEntryHasAMnemonicOfItsOwn() {
         WindowHarness h;
-        QList<QList<QAction*>> menus{h.w().menuBar()->actions()};
-        for (QAction* title : h.w().menuBar()->actions()) {
-            if (title->menu() != nullptr) {
-                menus << title->menu()->actions();
-            }
-        }
-        for (const QList<QAction*>& entries : menus) {
-            QStringList letters;
-            for (const QAction* entry : entries) {
-                if (!entry->isVisible() || entry->isSeparator()) {
-                    continue;
-                }
-                const int mark = entry->text().indexOf('&');
-                QVERIFY2(mark >= 0, qPrintable(entry->text() + " has no mnemonic"));
-                const QString letter = entry->text().mid(mark + 1, 1).toLower();
-                QVERIFY2(!letters.contains(letter), qPrintable(entry->text() + " repeats one"));
-                letters << letter;
-            }
-        }
+        verifyOwnMnemonics(h.w().menuBar());
     }
 
     void aCurveKeyDoesWhatItsButtonDoes_data() {

@@ -10,12 +10,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QStyleOptionButton>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
 
+#include "caption_check.h"
 #include "state/fpu.h"
 #include "ui/save_picture_dialog.h"
 #include "window_harness.h"
@@ -23,29 +22,6 @@
 using namespace telvor::test;
 
 namespace {
-
-// Where a control draws its caption, as its style lays it out.
-QRect captionRoom(QWidget* control) {
-    QStyle* style = control->style();
-    if (qobject_cast<QToolButton*>(control)) {
-        const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control);
-        return control->rect().adjusted(frame, frame, -frame, -frame);
-    }
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const bool isCheckBox = qobject_cast<QCheckBox*>(control) != nullptr;
-        return style->subElementRect(
-            isCheckBox ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option,
-            control);
-    }
-    return control->contentsRect();
-}
-
-QString captionOf(const QWidget* control) {
-    return control->property("text").toString();
-}
 
 // The mean lightness of a band along the edges of a picture of a control: its top and left
 // edges, or its bottom and right ones.
@@ -89,25 +65,10 @@ class LooksTest : public QObject {
             QTest::newRow(name) << name;
         }
     }
-    // The ink of the caption, with a pixel to spare on either side, lies within the room that
-    // the control's style gives its caption; and the ink is no taller than that room.
     void captionsFitTheirControls() {
         QFETCH(QString, name);
         WindowHarness h;
-        QWidget* control = h.control(name.toLatin1().constData());
-        const QRect room = captionRoom(control);
-        const QRect ink = control->fontMetrics().tightBoundingRect(captionOf(control));
-        QVERIFY2(ink.width() + 2 <= room.width(),
-                 qPrintable(QString("\"%1\" is %2 pixels wide in %3, the room is %4")
-                                .arg(captionOf(control))
-                                .arg(ink.width())
-                                .arg(QFontInfo(control->font()).family())
-                                .arg(room.width())));
-        QVERIFY2(ink.height() <= room.height(),
-                 qPrintable(QString("\"%1\" is %2 pixels tall, the room is %3")
-                                .arg(captionOf(control))
-                                .arg(ink.height())
-                                .arg(room.height())));
+        verifyCaptionFits(h.control(name.toLatin1().constData()));
     }
 
     void menuEntriesUseTheMenuBarsFont() {

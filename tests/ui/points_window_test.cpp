@@ -14,6 +14,7 @@
 #include "files/point_set.h"
 #include "state/fpu.h"
 #include "ui/points_window.h"
+#include "ui/teaching_views_window.h"
 #include "window_harness.h"
 
 using telvor::TPoint;
@@ -73,6 +74,29 @@ void undo(WindowHarness& h) {
     h.w().findChild<QAction*>("Undo1")->trigger();
 }
 
+telvor::TeachingViewsWindow* openViews(WindowHarness& h) {
+    h.w().findChild<QAction*>("UcebnePohlady1")->trigger();
+    return h.w().findChild<telvor::TeachingViewsWindow*>();
+}
+
+// The main window's controls that `window` covers, by name.
+QStringList coveredControls(WindowHarness& h, const QWidget* window) {
+    QStringList names{"Label4",   "Label5", "Label6",    "E1",   "E2",  "E3",
+                      "LomCiara", "Riad",   "Vymazanie", "Vykr", "Res", "Exit2"};
+    for (const char* button : kCurveButtons) {
+        names << button;
+    }
+    QStringList covered;
+    for (const QString& name : names) {
+        const QWidget* control = h.control(name.toLatin1().constData());
+        if (window->frameGeometry().intersects(
+                QRect(control->mapToGlobal(QPoint(0, 0)), control->size()))) {
+            covered << name;
+        }
+    }
+    return covered;
+}
+
 }  // namespace
 
 class PointsWindowTest : public QObject {
@@ -90,12 +114,74 @@ class PointsWindowTest : public QObject {
         QVERIFY(!body->isModal());
         QCOMPARE(body->windowTitle(), QString("Body"));
         QCOMPARE(h.w().findChild<QAction*>("Body1")->text(), QString("&Body..."));
-        QVERIFY(!body->frameGeometry().intersects(h.w().frameGeometry()) ||
-                body->frameGeometry().left() == h.w().screen()->availableGeometry().left());
         QCOMPARE(rows(h), (QStringList{"0: 100, 300", "1: 300, 100", "2: 500, 350"}));
         h.click({600, 200});
         QCOMPARE(h.state().LastIndex, 3);
         QCOMPARE(rows(h).last(), QString("3: 600, 200"));
+    }
+
+    // "Body" goes where it covers none of the main window's controls nor the teaching views'
+    // window, whichever of the two tool windows opens first. (The test's screen is as large as
+    // the main window: both go over it, the teaching views over the controls, "Body" over the
+    // picture; the placement on larger screens is tool_window_placement_test's.)
+    void coversNoControlNorTheTeachingViews_data() {
+        QTest::addColumn<bool>("bodyFirst");
+        QTest::newRow("Body first") << true;
+        QTest::newRow("teaching views first") << false;
+    }
+    void coversNoControlNorTheTeachingViews() {
+        QFETCH(bool, bodyFirst);
+        WindowHarness h;
+        h.clickAll(kThreePoints);
+        telvor::PointsWindow* body = nullptr;
+        telvor::TeachingViewsWindow* views = nullptr;
+        if (bodyFirst) {
+            body = openBody(h);
+            views = openViews(h);
+        } else {
+            views = openViews(h);
+            body = openBody(h);
+        }
+        QVERIFY(body && views);
+        QVERIFY(QTest::qWaitForWindowExposed(views));
+        QCOMPARE(coveredControls(h, body), QStringList());
+        QVERIFY(!body->frameGeometry().intersects(views->frameGeometry()));
+        QVERIFY(h.w().screen()->availableGeometry().contains(body->frameGeometry()));
+    }
+
+    // The main window's keys work while "Body" is the active window.
+    void theMainWindowsKeysWorkInBody_data() {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<int>("lastIndex");
+        QTest::addColumn<int>("curveType");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("Ctrl+Z") << QKeySequence("Ctrl+Z") << 1 << 0 << "";
+        QTest::newRow("Ctrl+Y") << QKeySequence("Ctrl+Y") << 3 << 0 << "";
+        QTest::newRow("Ctrl+S") << QKeySequence("Ctrl+S") << 2 << 0 << "Uloz body";
+        QTest::newRow("Ctrl+O") << QKeySequence("Ctrl+O") << 2 << 0 << "Otvor body";
+        QTest::newRow("Ctrl+3") << QKeySequence("Ctrl+3") << 2 << int(telvor::kBezier) << "";
+    }
+    void theMainWindowsKeysWorkInBody() {
+        QFETCH(QKeySequence, keys);
+        QFETCH(int, lastIndex);
+        QFETCH(int, curveType);
+        QFETCH(QString, dialog);
+        WindowHarness h;
+        h.clickAll({{100, 300}, {300, 100}, {500, 350}, {600, 200}});
+        undo(h);  // something to redo
+        QStringList opened;
+        h.answerSave = [&](QFileDialog& d) {
+            opened << d.windowTitle();
+            return QDialog::Rejected;
+        };
+        auto* body = openBody(h);
+        QVERIFY(body);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), body->windowHandle());
+        tableOf(h)->setFocus();
+        QTest::keySequence(body, keys);
+        QCOMPARE(h.state().LastIndex, lastIndex);
+        QCOMPARE(h.state().CurveType, curveType);
+        QCOMPARE(opened, dialog.isEmpty() ? QStringList() : QStringList{dialog});
     }
 
     // Whatever changes the points, the table shows them as they are after it.

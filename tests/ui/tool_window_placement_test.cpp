@@ -1,9 +1,12 @@
 // Where the tool window goes: beside the main window where the screen leaves room, at its own
 // size or its smallest useful one, with the main window moved sideways if that makes room, and
-// otherwise beside the drawing area over the controls, never over the picture where avoidable.
+// otherwise beside the drawing area over the controls, or over the left of the picture for a
+// window that must leave the controls in reach.
 #include <QtTest>
 
 #include "ui/tool_window_placement.h"
+
+Q_DECLARE_METATYPE(telvor::LastResort)
 
 namespace {
 
@@ -31,37 +34,48 @@ class ToolWindowPlacementTest : public QObject {
         QTest::addColumn<QRect>("tool");
         QTest::addColumn<QPoint>("mainTopLeft");
         QTest::addColumn<bool>("compact");
+        QTest::addColumn<telvor::LastResort>("lastResort");
         const QRect wide(0, 0, 1600, 1024);
         QTest::newRow("1600 x 1024: right of it")
             << wide << mainAt(400, 212) << QRect(QPoint(1200, 212), kSize) << QPoint(400, 212)
-            << false;
+            << false << telvor::LastResort::OverControls;
         QTest::newRow("near the right edge: left of it")
             << wide << mainAt(780, 100) << QRect(QPoint(490, 100), kSize) << QPoint(780, 100)
-            << false;
+            << false << telvor::LastResort::OverControls;
         QTest::newRow("1280 x 1024: right of it, compact")
             << QRect(0, 0, 1280, 1024) << mainAt(240, 212) << QRect(QPoint(1040, 212), kCompact)
-            << QPoint(240, 212) << true;
+            << QPoint(240, 212) << true << telvor::LastResort::OverControls;
         QTest::newRow("1280 x 1024 below a panel, the main window partly below the screen")
             << QRect(0, 30, 1280, 994) << mainAt(240, 460) << QRect(QPoint(1040, 424), kCompact)
-            << QPoint(240, 460) << true;
+            << QPoint(240, 460) << true << telvor::LastResort::OverControls;
         QTest::newRow("1024 x 768: the main window moves left, compact")
             << QRect(0, 0, 1024, 768) << mainAt(112, 84) << QRect(QPoint(810, 84), kCompact)
-            << QPoint(10, 84) << true;
+            << QPoint(10, 84) << true << telvor::LastResort::OverControls;
         QTest::newRow("1200 x 900: the main window moves left, own size")
             << QRect(0, 0, 1200, 900) << mainAt(200, 150) << QRect(QPoint(910, 150), kSize)
-            << QPoint(110, 150) << false;
+            << QPoint(110, 150) << false << telvor::LastResort::OverControls;
         QTest::newRow("1100 x 900: the main window moves right, own size")
             << QRect(0, 0, 1100, 900) << mainAt(160, 150) << QRect(QPoint(0, 150), kSize)
-            << QPoint(290, 150) << false;
+            << QPoint(290, 150) << false << telvor::LastResort::OverControls;
         QTest::newRow("a second screen to the right")
             << QRect(1600, 0, 1024, 768) << mainAt(1712, 84) << QRect(QPoint(2410, 84), kCompact)
-            << QPoint(1610, 84) << true;
+            << QPoint(1610, 84) << true << telvor::LastResort::OverControls;
         const QRect small(0, 0, 800, 600);
         QTest::newRow("800 x 600: right of the drawing area, over the controls")
-            << small << mainAt(0, 0) << QRect(QPoint(586, 0), kCompact) << QPoint(0, 0) << true;
+            << small << mainAt(0, 0) << QRect(QPoint(586, 0), kCompact) << QPoint(0, 0) << true
+            << telvor::LastResort::OverControls;
         QTest::newRow("1000 x 700: right of the drawing area")
             << QRect(0, 0, 1000, 700) << mainAt(100, 50) << QRect(QPoint(777, 100), kCompact)
-            << QPoint(100, 50) << true;
+            << QPoint(100, 50) << true << telvor::LastResort::OverControls;
+        QTest::newRow("800 x 600: over the left of the picture")
+            << small << mainAt(0, 0) << QRect(QPoint(28, 0), kCompact) << QPoint(0, 0) << true
+            << telvor::LastResort::OverPicture;
+        QTest::newRow("1000 x 700: over the left of the picture")
+            << QRect(0, 0, 1000, 700) << mainAt(100, 50) << QRect(QPoint(128, 100), kCompact)
+            << QPoint(100, 50) << true << telvor::LastResort::OverPicture;
+        QTest::newRow("1280 x 1024: where there is room, beside it as ever")
+            << QRect(0, 0, 1280, 1024) << mainAt(240, 212) << QRect(QPoint(1040, 212), kCompact)
+            << QPoint(240, 212) << true << telvor::LastResort::OverPicture;
     }
     void placement() {
         QFETCH(QRect, screen);
@@ -69,8 +83,9 @@ class ToolWindowPlacementTest : public QObject {
         QFETCH(QRect, tool);
         QFETCH(QPoint, mainTopLeft);
         QFETCH(bool, compact);
+        QFETCH(telvor::LastResort, lastResort);
         const telvor::ToolPlacement place =
-            telvor::PlaceToolWindow(screen, main, areaOf(main), kSize, kCompact);
+            telvor::PlaceToolWindow(screen, main, areaOf(main), kSize, kCompact, lastResort);
         QCOMPARE(place.tool, tool);
         QCOMPARE(place.mainTopLeft, mainTopLeft);
         QCOMPARE(place.compact, compact);

@@ -1,6 +1,8 @@
 #include "state/number_text.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -140,6 +142,44 @@ INSTANTIATE_TEST_SUITE_P(
         FieldsCase{"1", "0", "-0.4", ".", "1.000000", "0.000000", "0"},
         FieldsCase{"1", "0", "1e10", ".", "1.000000", "0.000000", kInvalidConversion},
         FieldsCase{"1e400", "0", "drei", ".", kInvalidConversion, "0.000000", kInvalidConversion}));
+
+// A failing field names itself in its error, and its text is there to quote: a translated
+// message says which field holds what. The message stays the program's own.
+TEST(ReadParameters, NamesTheFieldThatFails) {
+    const struct {
+        std::string EditorState::*text;
+        const char* bad;
+        ParameterField field;
+        ErrorCode code;
+    } cases[] = {
+        {&EditorState::E1, "abc", ParameterField::E1, ErrorCode::InvalidConversion},
+        {&EditorState::E2, "1..5", ParameterField::E2, ErrorCode::InvalidConversion},
+        {&EditorState::E3, "x", ParameterField::E3, ErrorCode::InvalidConversion},
+        {&EditorState::E3, "41", ParameterField::E3, ErrorCode::DegreeOutOfRange},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bad);
+        EditorState s;
+        s.E1 = "0.5";
+        s.E2 = "2";
+        s.E3 = "4";
+        s.*c.text = c.bad;
+        const Parameters fields = ReadParameters(s);
+        const std::array<bool, 3> ok{fields.alfaBeta1.ok(), fields.beta2.ok(), fields.degree.ok()};
+        EXPECT_EQ(std::count(ok.begin(), ok.end(), false), 1);
+        EXPECT_EQ(FieldText(s, c.field), c.bad);
+        try {
+            fields.alfaBeta1.value();
+            fields.beta2.value();
+            fields.degree.value();
+            ADD_FAILURE() << "no error";
+        } catch (const TelvorError& error) {
+            EXPECT_EQ(error.code(), c.code);
+            EXPECT_EQ(error.field(), c.field);
+            EXPECT_STREQ(error.what(), MessageOf(c.code));
+        }
+    }
+}
 
 TEST(ErrorText, GetsOneFullStop) {
     EXPECT_EQ(WithFullStop("Invalid variant type conversion"), "Invalid variant type conversion.");

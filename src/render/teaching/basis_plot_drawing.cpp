@@ -109,7 +109,7 @@ void centredText(Canvas& canvas, PanelBox box, double x, int y, const std::strin
 
 std::string title(const BasisPlot& plot, const Range& range, const Translate& words) {
     if (plot.caption == nullptr) {
-        return words(kViewsContext, "Bazove funkcie");
+        return words(kViewsContext, TELVOR_TRANSLATE_NOOP("Views", "Bazove funkcie"));
     }
     std::string title = words(kCurvesContext, plot.caption);
     if (plot.reason != nullptr) {
@@ -117,10 +117,10 @@ std::string title(const BasisPlot& plot, const Range& range, const Translate& wo
     }
     title += ": ";
     title += plot.functions.wholeRange
-                 ? words(kViewsContext, "cely rozsah")
-                 : words(kViewsContext, "usek") + " " + std::to_string(plot.firstT);
+                 ? words(kViewsContext, TELVOR_TRANSLATE_NOOP("Views", "cely rozsah"))
+                 : words(kViewsContext, TELVOR_TRANSLATE_NOOP("Views", "usek")) + " " + std::to_string(plot.firstT);
     if (range.clipped) {
-        title += ", " + words(kViewsContext, "orezane");
+        title += ", " + words(kViewsContext, TELVOR_TRANSLATE_NOOP("Views", "orezane"));
     }
     return title;
 }

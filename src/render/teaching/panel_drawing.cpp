@@ -23,7 +23,7 @@ void DrawTeachingPanel(const TeachingPanel& panel, Canvas& canvas, const Transla
     if (panel.constructionReason != nullptr) {
         canvas.setBrushColor(kWhite);
         canvas.textOut(2 * kMargin, top + kMargin,
-                       words(kViewsContext, "Konstrukcia") + ": " +
+                       words(kViewsContext, TELVOR_TRANSLATE_NOOP("Views", "Konstrukcia")) + ": " +
                            words(kViewsContext, panel.constructionReason));
     }
     if (panel.plot) {

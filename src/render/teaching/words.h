@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "state/translatable.h"
+
 namespace telvor {
 
 // The words that the teaching views write beside the picture are source texts in the window's
