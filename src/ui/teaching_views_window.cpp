@@ -94,12 +94,11 @@ TeachingViewsWindow::TeachingViewsWindow(QWidget* parent) : QDialog(parent) {
 void TeachingViewsWindow::createCompare() {
     QGroupBox* group = captionedGroup(
         QT_TR_NOOP("Porovnanie"),
-        QT_TR_NOOP(
-            "Zaskrtnute krivky sa kreslia pod obrazok, kazda vo svojej farbe, z tych istych "
-            "bodov a poli.\nKrivka, ktorej tlacidlo je stlacene, ostava modra. Legenda pod "
-            "polickami povie, preco\nniektora chyba: rovnake x, zle cislo, zly stupen, "
-            "malo bodov, mimo rozsahu (body mimo\n64-bitoveho rozsahu), pretecenie, delenie "
-            "nulou, neplatna operacia."));
+        QT_TR_NOOP("Zaskrtnute krivky sa kreslia pod obrazok, kazda vo svojej farbe, z tych istych "
+                   "bodov a poli.\nKrivka, ktorej tlacidlo je stlacene, ostava modra. Legenda pod "
+                   "polickami povie, preco\nniektora chyba: rovnake x, zle cislo, zly stupen, "
+                   "malo bodov, mimo rozsahu (body mimo\n64-bitoveho rozsahu), pretecenie, delenie "
+                   "nulou, neplatna operacia."));
     comparedGrid_ = new QGridLayout(group);
     for (const CurveKind& kind : Curves()) {
         QCheckBox* box =
@@ -209,8 +208,9 @@ void TeachingViewsWindow::showPanel(const TeachingPanel& panel) {
 
 void TeachingViewsWindow::showConstructionReason() {
     if (reason_ != nullptr) {
-        constructionReason_->setText(QString::fromStdString(words_(kViewsContext, TELVOR_TRANSLATE_NOOP("Views", "Konstrukcia")) +
-                                                            ": " + words_(kViewsContext, reason_)));
+        constructionReason_->setText(QString::fromStdString(
+            words_(kViewsContext, TELVOR_TRANSLATE_NOOP("Views", "Konstrukcia")) + ": " +
+            words_(kViewsContext, reason_)));
     }
 }
 

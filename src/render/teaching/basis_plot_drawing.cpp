@@ -118,7 +118,8 @@ std::string title(const BasisPlot& plot, const Range& range, const Translate& wo
     title += ": ";
     title += plot.functions.wholeRange
                  ? words(kViewsContext, TELVOR_TRANSLATE_NOOP("Views", "cely rozsah"))
-                 : words(kViewsContext, TELVOR_TRANSLATE_NOOP("Views", "usek")) + " " + std::to_string(plot.firstT);
+                 : words(kViewsContext, TELVOR_TRANSLATE_NOOP("Views", "usek")) + " " +
+                       std::to_string(plot.firstT);
     if (range.clipped) {
         title += ", " + words(kViewsContext, TELVOR_TRANSLATE_NOOP("Views", "orezane"));
     }
