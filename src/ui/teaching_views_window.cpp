@@ -67,6 +67,8 @@ TeachingViewsWindow::TeachingViewsWindow(QWidget* parent) : QDialog(parent) {
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The keys go to its boxes and sliders, which it scrolls into sight; no stop of its own.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     contents_ = new QWidget(scroll_);
     groups_ = new QVBoxLayout(contents_);
     groups_->setContentsMargins(0, 0, 0, 0);

@@ -717,6 +717,22 @@ class ViewsWindowTest : public QObject {
         QVERIFY(h.boxes.empty());
     }
 
+    // Tab goes from box to box and slider to slider, the scrolling groups no stop of their own.
+    void tabGoesThroughTheControlsInOrder() {
+        WindowHarness h;
+        telvor::TeachingViewsWindow* views = openViews(h);
+        QStringList stops;
+        for (QWidget* w = views->nextInFocusChain(); w != views; w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->isVisibleTo(views)) {
+                stops << w->objectName();
+            }
+        }
+        QCOMPARE(stops.value(0), QString("Porovnajlagrange"));
+        const qsizetype last = stops.indexOf(QString("Porovnaj") + telvor::Curves().back().name);
+        QVERIFY(last > 0);
+        QCOMPARE(stops.value(last + 1), QString("Konstrukcia"));
+    }
+
     // "Exportuj obrazok..." writes the picture with the panel beside it while the legend or the
     // plot is on; "Uloz obrazok" keeps to the drawing area as it is shown.
     void anExportedFigureHasThePanel() {
