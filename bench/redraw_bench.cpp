@@ -1,5 +1,6 @@
 // telvor-bench: times the whole redraw (construction, raster canvas, polygon and markers) for
-// every curve type and the heavy cases. Read the _median rows, or _min on a busy machine.
+// every curve type and the heavy cases, and with the teaching views on. Read the _median rows, or
+// _min on a busy machine.
 
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 
 #include "raster/raster_canvas.h"
 #include "render/refres.h"
+#include "render/teaching/panel_drawing.h"
 #include "scenes.h"
 #include "state/errors.h"
 #include "state/fpu.h"
@@ -17,17 +19,26 @@ namespace {
 
 using namespace telvor;
 
+// With views that show a legend or a plot, the time covers making them and drawing them as the
+// figure's panel, as the tool window's widgets draw them after each redraw.
 void timeRedraw(benchmark::State& state, const bench::Scene& scene) {
     const std::unique_ptr<EditorState> s = scene.makeState();
     RasterCanvas canvas;
+    const bool withPanel = HasPanel(s->Views);
+    RasterCanvas panelCanvas(QSize(kPanelWidth, kDrawingHeight));
+    TeachingPanel panel;
     bool failed = false;
     for (auto _ : state) {
         // A redraw that ends with the program's error (a sample beyond the 64-bit range) is a
         // complete redraw all the same.
         try {
-            Refres(*s, canvas);
+            Refres(*s, canvas, {}, withPanel ? &panel : nullptr);
         } catch (const TelvorError&) {
             failed = true;
+        }
+        if (withPanel) {
+            DrawTeachingPanel(panel, panelCanvas, SourceText);
+            benchmark::DoNotOptimize(panelCanvas.image().constBits());
         }
         benchmark::DoNotOptimize(canvas.image().constBits());
     }

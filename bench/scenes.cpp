@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "constructions/catalog.h"
 
@@ -80,6 +81,23 @@ ViewSettings basis() {
     return views;
 }
 
+// Every view on: every other curve compared, the plot, and the construction at the middle of the
+// curve, found from the construction's own pieces.
+Scene allViews(std::string_view name, std::vector<TPoint> points, std::string e3) {
+    const CurveKind& kind = *FindCurve(name);
+    Scene scene{std::string("Views/all/") + kind.name, kind.number, std::move(points),
+                std::move(e3)};
+    const std::unique_ptr<EditorState> s = scene.makeState();
+    BuildCurve(kind, InputsOf(*s), *s);
+    for (const CurveKind& other : Curves()) {
+        SetCompared(scene.views, other.number, other.number != kind.number);
+    }
+    scene.views.construction = true;
+    scene.views.hundredths = 50 * s->SegmentCount;
+    scene.views.basis = true;
+    return scene;
+}
+
 }  // namespace
 
 std::unique_ptr<EditorState> Scene::makeState() const {
@@ -118,6 +136,11 @@ std::vector<Scene> RedrawScenes() {
         {"Views/lagrange/basis", curve("lagrange"), parabolaPoints(), kResetE3, basis()});
     scenes.push_back(
         {"Views/b-spline/degree40/basis", curve("b-spline"), spreadPoints(), "40", basis()});
+    // Every view at once, on the dearest curve and on the interpolation polynomial.
+    Scene all = allViews("b-spline", spreadPoints(), "40");
+    all.name += "/degree40";
+    scenes.push_back(std::move(all));
+    scenes.push_back(allViews("lagrange", parabolaPoints(), kResetE3));
     return scenes;
 }
 

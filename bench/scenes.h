@@ -11,7 +11,7 @@ namespace telvor::bench {
 // One redraw to time: the editor state as the window would hold it after Reset, with points
 // placed, a curve type chosen and the polygon and markers switched on.
 struct Scene {
-    std::string name;  // the benchmark's name, Redraw/<curve>[/<variant>]
+    std::string name;  // the benchmark's name, Redraw/<curve>[/<variant>] or Views/...
     int curveType = 0;
     std::vector<TPoint> points;
     std::string e3 = kResetE3;
@@ -22,7 +22,7 @@ struct Scene {
 
 // The cases timed by telvor-bench: every curve of the catalog with 41 points over the area, then
 // the heavy ones (high B-spline degrees, curves that leave the area far), then the teaching
-// views.
+// views, ending with every view on at once.
 std::vector<Scene> RedrawScenes();
 
 }  // namespace telvor::bench

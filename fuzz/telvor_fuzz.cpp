@@ -23,6 +23,7 @@
 #include "raster/raster_canvas.h"
 #include "render/recording_canvas.h"
 #include "render/refres.h"
+#include "render/teaching/panel_drawing.h"
 #include "state/errors.h"
 #include "state/fpu.h"
 #include "state/parameters.h"
@@ -121,7 +122,7 @@ constexpr int kMaxRedraws = 4;
 // The redraws of one input, within its budget.
 class Redraws {
   public:
-    explicit Redraws(RasterCanvas& raster) : raster_(raster) {}
+    Redraws(RasterCanvas& raster, RasterCanvas& panel) : raster_(raster), panel_(panel) {}
 
     void operator()(EditorState& s, bool onRaster) {
         const std::int64_t work =
@@ -132,24 +133,27 @@ class Redraws {
         budget_ -= work;
         ++redraws_;
         if (onRaster) {
-            timed(s, raster_);
+            timed(s, raster_, panel_);
         } else {
             // One recording kept for every redraw: growing a new one to the views' hundreds of
             // thousands of calls costs more than the redraw.
             static RecordingCanvas recording;
             recording.calls.clear();
-            timed(s, recording);
+            timed(s, recording, recording);
         }
     }
 
   private:
-    static void timed(EditorState& s, Canvas& canvas) {
+    // The redraw and what the views show beside the picture, as the window makes them.
+    static void timed(EditorState& s, Canvas& canvas, Canvas& panelCanvas) {
         const auto start = std::chrono::steady_clock::now();
+        TeachingPanel panel;
         try {
-            Refres(s, canvas);
+            Refres(s, canvas, {}, &panel);
         } catch (const TelvorError&) {
             // The program's own message for the user: an outcome, not a fault.
         }
+        DrawTeachingPanel(panel, panelCanvas, SourceText);
         const auto elapsed = std::chrono::steady_clock::now() - start;
         const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
         if (ms > redrawLimitMs) {
@@ -161,6 +165,7 @@ class Redraws {
     }
 
     RasterCanvas& raster_;
+    RasterCanvas& panel_;
     std::int64_t budget_ = kWorkBudget;
     int redraws_ = 0;
 };
@@ -254,7 +259,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static RasterCanvas raster;
-    Redraws redraw(raster);
+    static RasterCanvas panel(QSize(kPanelWidth, kDrawingHeight));
+    Redraws redraw(raster, panel);
     fuzz::ActionReader in(data, size);
     EditorState* const s = freshState();
     ResetState(*s);

@@ -14,7 +14,6 @@
 #include "figures/figure.h"
 #include "files/point_set.h"
 #include "files/safe_writing.h"
-#include "render/refres.h"
 #include "render_options.h"
 #include "state/errors.h"
 #include "state/fpu.h"
@@ -117,11 +116,12 @@ int main(int argc, char** argv) {
     // The table is printed in the C form whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
 
-    const std::unique_ptr<Figure> figure = MakeFigure(format);
+    const std::unique_ptr<Figure> figure = MakeFigure(format, HasPanel(options.views));
     int status = 0;
     std::optional<std::string> failure;
     try {
-        Refres(*s, figure->canvas(), options.samples ? printSamples : ConstructionObserver());
+        DrawFigure(*s, *figure, SourceText,
+                   options.samples ? printSamples : ConstructionObserver());
     } catch (const TelvorError& error) {
         failure = error.what();
         report(WithFullStop(error.what()));

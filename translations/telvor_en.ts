@@ -241,6 +241,65 @@
     </message>
 </context>
 <context>
+    <name>Views</name>
+    <message>
+        <source>zle cislo</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>zly stupen</source>
+        <translation>wrong degree</translation>
+    </message>
+    <message>
+        <source>delenie nulou</source>
+        <translation>division by zero</translation>
+    </message>
+    <message>
+        <source>pretecenie</source>
+        <translation>overflow</translation>
+    </message>
+    <message>
+        <source>neplatna operacia</source>
+        <translation>invalid operation</translation>
+    </message>
+    <message>
+        <source>ziadna krivka</source>
+        <translation>no curve chosen</translation>
+    </message>
+    <message>
+        <source>malo bodov</source>
+        <translation>too few points</translation>
+    </message>
+    <message>
+        <source>rovnake x</source>
+        <translation>two points share x</translation>
+    </message>
+    <message>
+        <source>mimo rozsahu</source>
+        <translation>out of range</translation>
+    </message>
+    <message>
+        <source>Bazove funkcie</source>
+        <translation>Basis functions</translation>
+    </message>
+    <message>
+        <source>cely rozsah</source>
+        <translation>whole range</translation>
+    </message>
+    <message>
+        <source>usek</source>
+        <translation>piece</translation>
+    </message>
+    <message>
+        <source>orezane</source>
+        <translation>clipped</translation>
+    </message>
+    <message>
+        <source>Konstrukcia</source>
+        <translation>Construction</translation>
+    </message>
+</context>
+<context>
     <name>telvor::ExportAnimationDialog</name>
     <message>
         <source>Exportuj animaciu</source>
@@ -266,6 +325,17 @@ rounded to hundredths.</translation>
     <message>
         <source>Exportuj obrazok</source>
         <translation>Export picture</translation>
+    </message>
+</context>
+<context>
+    <name>telvor::PanelPartView</name>
+    <message>
+        <source>Legenda</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Graf bazovych funkcii</source>
+        <translation>Plot of the basis functions</translation>
     </message>
 </context>
 <context>
@@ -466,18 +536,6 @@ A point may also lie outside the area, from %1 to %2.</translation>
         <translation>Comparison</translation>
     </message>
     <message>
-        <source>Zaskrtnute krivky sa kreslia cez obrazok, kazda vo svojej farbe, z tych istych bodov a poli.
-Krivka, ktorej tlacidlo je stlacene, ostava modra. Legenda v lavom hornom rohu povie, preco
-niektora chyba: rovnake x, zle cislo, zly stupen, malo bodov, mimo rozsahu (body mimo
-64-bitoveho rozsahu), pretecenie, delenie nulou, neplatna operacia.</source>
-        <translation>The checked curves are drawn over the picture, each in its colour, from the same points and fields.
-The curve whose button is down stays blue. The legend in the top left corner says why one is
-missing, in the words it draws: rovnake x (two points share x), zle cislo (a field is no number),
-zly stupen (a wrong degree), malo bodov (too few points), mimo rozsahu (points beyond the
-64-bit range), pretecenie (overflow), delenie nulou (division by zero), neplatna operacia
-(an invalid operation).</translation>
-    </message>
-    <message>
         <source>Konstrukcia v bode t</source>
         <translation>Construction at t</translation>
     </message>
@@ -579,6 +637,16 @@ Pressing it again stops.</translation>
     <message>
         <source>Prehrat</source>
         <translation>Play</translation>
+    </message>
+    <message>
+        <source>Zaskrtnute krivky sa kreslia pod obrazok, kazda vo svojej farbe, z tych istych bodov a poli.
+Krivka, ktorej tlacidlo je stlacene, ostava modra. Legenda pod polickami povie, preco
+niektora chyba: rovnake x, zle cislo, zly stupen, malo bodov, mimo rozsahu (body mimo
+64-bitoveho rozsahu), pretecenie, delenie nulou, neplatna operacia.</source>
+        <translation>The checked curves are drawn under the picture, each in its colour, from the same points and fields.
+The curve whose button is down stays blue. The legend under the boxes says why one is missing:
+two points share x, not a number, wrong degree, too few points, out of range (points beyond
+the 64-bit range), overflow, division by zero, invalid operation.</translation>
     </message>
 </context>
 </TS>

@@ -241,6 +241,65 @@
     </message>
 </context>
 <context>
+    <name>Views</name>
+    <message>
+        <source>zle cislo</source>
+        <translation>zlé číslo</translation>
+    </message>
+    <message>
+        <source>zly stupen</source>
+        <translation>zlý stupeň</translation>
+    </message>
+    <message>
+        <source>delenie nulou</source>
+        <translation>delenie nulou</translation>
+    </message>
+    <message>
+        <source>pretecenie</source>
+        <translation>pretečenie</translation>
+    </message>
+    <message>
+        <source>neplatna operacia</source>
+        <translation>neplatná operácia</translation>
+    </message>
+    <message>
+        <source>ziadna krivka</source>
+        <translation>žiadna krivka</translation>
+    </message>
+    <message>
+        <source>malo bodov</source>
+        <translation>málo bodov</translation>
+    </message>
+    <message>
+        <source>rovnake x</source>
+        <translation>rovnaké x</translation>
+    </message>
+    <message>
+        <source>mimo rozsahu</source>
+        <translation>mimo rozsahu</translation>
+    </message>
+    <message>
+        <source>Bazove funkcie</source>
+        <translation>Bázové funkcie</translation>
+    </message>
+    <message>
+        <source>cely rozsah</source>
+        <translation>celý rozsah</translation>
+    </message>
+    <message>
+        <source>usek</source>
+        <translation>úsek</translation>
+    </message>
+    <message>
+        <source>orezane</source>
+        <translation>orezané</translation>
+    </message>
+    <message>
+        <source>Konstrukcia</source>
+        <translation>Konštrukcia</translation>
+    </message>
+</context>
+<context>
     <name>telvor::ExportAnimationDialog</name>
     <message>
         <source>Exportuj animaciu</source>
@@ -266,6 +325,17 @@ zaokrúhlenom na stotiny.</translation>
     <message>
         <source>Exportuj obrazok</source>
         <translation>Exportuj obrázok</translation>
+    </message>
+</context>
+<context>
+    <name>telvor::PanelPartView</name>
+    <message>
+        <source>Legenda</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>Graf bazovych funkcii</source>
+        <translation>Graf bázových funkcií</translation>
     </message>
 </context>
 <context>
@@ -466,16 +536,6 @@ Bod môže ležať aj mimo plochy, od %1 do %2.</translation>
         <translation>Porovnanie</translation>
     </message>
     <message>
-        <source>Zaskrtnute krivky sa kreslia cez obrazok, kazda vo svojej farbe, z tych istych bodov a poli.
-Krivka, ktorej tlacidlo je stlacene, ostava modra. Legenda v lavom hornom rohu povie, preco
-niektora chyba: rovnake x, zle cislo, zly stupen, malo bodov, mimo rozsahu (body mimo
-64-bitoveho rozsahu), pretecenie, delenie nulou, neplatna operacia.</source>
-        <translation>Zaškrtnuté krivky sa kreslia cez obrázok, každá vo svojej farbe, z tých istých bodov a polí.
-Krivka, ktorej tlačidlo je stlačené, ostáva modrá. Legenda v ľavom hornom rohu povie slovami,
-ktoré kreslí, prečo niektorá chýba: rovnake x, zle cislo, zly stupen, malo bodov, mimo rozsahu
-(body mimo 64-bitového rozsahu), pretecenie, delenie nulou, neplatna operacia.</translation>
-    </message>
-    <message>
         <source>Konstrukcia v bode t</source>
         <translation>Konštrukcia v bode t</translation>
     </message>
@@ -574,6 +634,16 @@ Dalsie stlacenie zastavi.</source>
     <message>
         <source>Prehrat</source>
         <translation>Prehrať</translation>
+    </message>
+    <message>
+        <source>Zaskrtnute krivky sa kreslia pod obrazok, kazda vo svojej farbe, z tych istych bodov a poli.
+Krivka, ktorej tlacidlo je stlacene, ostava modra. Legenda pod polickami povie, preco
+niektora chyba: rovnake x, zle cislo, zly stupen, malo bodov, mimo rozsahu (body mimo
+64-bitoveho rozsahu), pretecenie, delenie nulou, neplatna operacia.</source>
+        <translation>Zaškrtnuté krivky sa kreslia pod obrázok, každá vo svojej farbe, z tých istých bodov a polí.
+Krivka, ktorej tlačidlo je stlačené, ostáva modrá. Legenda pod políčkami povie, prečo
+niektorá chýba: rovnaké x, zlé číslo, zlý stupeň, málo bodov, mimo rozsahu (body mimo
+64-bitového rozsahu), pretečenie, delenie nulou, neplatná operácia.</translation>
     </message>
 </context>
 </TS>

@@ -29,26 +29,34 @@ std::vector<Polyline> deBoorLevels(const ConstructionInputs& in, int p, int k, i
 }
 
 // The p + 1 uniform B-spline basis functions of degree p that are non-zero on the knot span
-// [k, k + 1], at t in that span (Cox and de Boor's recursion, knots at the integers):
-// N[r] belongs to the entry k - p + r of the lengthened polygon.
-std::vector<double> uniformBasis(int p, int k, double t) {
-    std::vector<double> n(p + 1, 0.0);
-    std::vector<double> left(p + 1);
-    std::vector<double> right(p + 1);
-    n[0] = 1.0;
-    for (int j = 1; j <= p; ++j) {
-        left[j] = t - (k + 1 - j);
-        right[j] = (k + j) - t;
-        double saved = 0.0;
-        for (int r = 0; r < j; ++r) {
-            const double part = n[r] / (right[r + 1] + left[j - r]);  // the divisor is j
-            n[r] = saved + right[r + 1] * part;
-            saved = left[j - r] * part;
+// [k, k + 1], at t in that span, into n[0..p] (Cox and de Boor's recursion, knots at the
+// integers): n[r] belongs to the entry k - p + r of the lengthened polygon. Every divisor of
+// step j is j, so each step multiplies by its reciprocal; left and right are scratch.
+struct UniformBasis {
+    explicit UniformBasis(int p) : p(p), n(p + 1), left(p + 1), right(p + 1), reciprocal(p + 1) {
+        for (int j = 1; j <= p; ++j) {
+            reciprocal[j] = 1.0 / j;
         }
-        n[j] = saved;
     }
-    return n;
-}
+
+    void at(int k, double t) {
+        n[0] = 1.0;
+        for (int j = 1; j <= p; ++j) {
+            left[j] = t - (k + 1 - j);
+            right[j] = (k + j) - t;
+            double saved = 0.0;
+            for (int r = 0; r < j; ++r) {
+                const double part = n[r] * reciprocal[j];
+                n[r] = saved + right[r + 1] * part;
+                saved = left[j - r] * part;
+            }
+            n[j] = saved;
+        }
+    }
+
+    int p;
+    std::vector<double> n, left, right, reciprocal;
+};
 
 }  // namespace
 
@@ -75,25 +83,29 @@ ConstructionAtT BSplineAt(const ConstructionInputs& in, int column, int row) {
     return at;
 }
 
-BlendingFunctions BSplineBlending(const ConstructionInputs& in, int samples) {
+BlendingFunctions BSplineBlending(const ConstructionInputs& in, int, int samples) {
     const int p = in.Fields.degree.value();
     const int pieces = in.LastIndex + p - 1;
     if (pieces < 1) {
         return {};
     }
-    BlendingFunctions plot{true, {}, {}};
+    BlendingFunctions plot;
+    plot.wholeRange = true;
     plot.values.assign(in.LastIndex + 1, std::vector<double>(samples, 0.0));
+    UniformBasis basis(p);
     for (int i = 0; i < samples; ++i) {
         const double t = 1 + PlotParameter(i, samples) * pieces;
         const int k = std::clamp(static_cast<int>(t), 1, pieces);
-        const std::vector<double> n = uniformBasis(p, k, t);
+        basis.at(k, t);
         for (int r = 0; r <= p; ++r) {
-            plot.values[std::clamp(k - p + r, 0, in.LastIndex)][i] += n[r];
+            plot.values[std::clamp(k - p + r, 0, in.LastIndex)][i] += basis.n[r];
         }
     }
-    for (int joint = 1; joint < pieces; ++joint) {
-        plot.joints.push_back(static_cast<double>(joint) / pieces);
+    for (int knot = 1; knot < pieces; ++knot) {
+        plot.marks.push_back(static_cast<double>(knot) / pieces);
     }
+    plot.keys = PointKeys(0, in.LastIndex + 1);
+    plot.homes = PeakHomes(plot.values);
     return plot;
 }
 

@@ -20,8 +20,8 @@ void BSpline(const ConstructionInputs& in, Curve& out);
 ConstructionAtT BSplineAt(const ConstructionInputs& in, int column, int row);
 
 // Each point's weight over the whole range of the pieces; the copies of the end points add to
-// the weights of the end points. The inner knots are the joints.
-BlendingFunctions BSplineBlending(const ConstructionInputs& in, int samples);
+// the weights of the end points. The inner knots mark the range.
+BlendingFunctions BSplineBlending(const ConstructionInputs& in, int column, int samples);
 
 // Rows first..end-1 of every piece of degree p, each sample the point of BSplineAt
 // (b_spline_fast.cpp).

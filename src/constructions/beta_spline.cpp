@@ -118,22 +118,22 @@ ConstructionAtT BetaSplineAt(const ConstructionInputs& in, int column, int row) 
     return FourPointBlendAt(points, weights, point);
 }
 
-BlendingFunctions BetaSplineBlending(const ConstructionInputs& in, int samples) {
+BlendingFunctions BetaSplineBlending(const ConstructionInputs& in, int column, int samples) {
     const BetaShape shape = BetaShapeOf(in.Fields.alfaBeta1.value(), in.Fields.beta2.value());
     const Extended delta = BetaDenominator(shape);
     if (delta == 0) {
         throw TelvorError(ErrorCode::DivisionByZero);
     }
-    return {false,
-            SampledFunctions(4, samples,
-                             [&](double t) {
-                                 std::array<Extended, 4> w = BetaNumerators(shape, t).w;
-                                 for (Extended& weight : w) {
-                                     weight /= delta;
-                                 }
-                                 return w;
-                             }),
-            {}};
+    BlendingFunctions plot;
+    plot.values = SampledFunctions(4, samples, [&](double t) {
+        std::array<Extended, 4> w = BetaNumerators(shape, t).w;
+        for (Extended& weight : w) {
+            weight /= delta;
+        }
+        return w;
+    });
+    plot.keys = EndCopiedKeys(column - 2, in.LastIndex);
+    return plot;
 }
 
 }  // namespace telvor

@@ -32,7 +32,7 @@ RowWeights BetaNumerators(const BetaShape& g, double t);
 // Fails as the construction does where delta is zero.
 ConstructionAtT BetaSplineAt(const ConstructionInputs& in, int column, int row);
 
-// The four weights over one piece.
-BlendingFunctions BetaSplineBlending(const ConstructionInputs& in, int samples);
+// The four weights over one piece, keyed by the points that piece `column` blends.
+BlendingFunctions BetaSplineBlending(const ConstructionInputs& in, int column, int samples);
 
 }  // namespace telvor

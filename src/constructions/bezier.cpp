@@ -49,8 +49,17 @@ ConstructionAtT BezierAt(const ConstructionInputs& in, int, int row) {
     return at;
 }
 
-BlendingFunctions BezierBlending(const ConstructionInputs& in, int samples) {
-    return BernsteinFunctions(in.LastIndex, samples, true);
+BlendingFunctions BezierBlending(const ConstructionInputs& in, int, int samples) {
+    const int n = in.LastIndex;
+    BlendingFunctions plot;
+    plot.wholeRange = true;
+    plot.values = BernsteinFunctions(n, samples);
+    plot.keys = PointKeys(0, n + 1);
+    // B_i peaks at i / n.
+    for (int i = 0; i <= n; ++i) {
+        plot.homes.push_back(static_cast<double>(i) / n);
+    }
+    return plot;
 }
 
 }  // namespace telvor

@@ -15,6 +15,6 @@ void Bezier(const ConstructionInputs& in, Curve& out);
 ConstructionAtT BezierAt(const ConstructionInputs& in, int column, int row);
 
 // The Bernstein polynomials of degree LastIndex over the whole curve.
-BlendingFunctions BezierBlending(const ConstructionInputs& in, int samples);
+BlendingFunctions BezierBlending(const ConstructionInputs& in, int column, int samples);
 
 }  // namespace telvor

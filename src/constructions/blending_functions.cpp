@@ -2,24 +2,32 @@
 
 #include <algorithm>
 
-#include "constructions/catalog.h"
-
 namespace telvor {
 
-BlendingFunctions BlendingFunctionsOf(const EditorState& s, int samples) {
-    const CurveKind* kind = FindCurve(s.CurveType);
-    if (kind == nullptr || PointCount(s) < std::max(2, kind->fewestPoints)) {
-        return {};
+std::vector<std::string> PointKeys(int first, int count) {
+    std::vector<std::string> keys;
+    for (int i = first; i < first + count; ++i) {
+        keys.push_back(std::to_string(i));
     }
-    const ConstructionInputs in = InputsOf(s);
-    if (kind->needsDistinctX && TwoPointsShareX(in.Points, in.LastIndex)) {
-        return {};
+    return keys;
+}
+
+std::vector<std::string> EndCopiedKeys(int first, int lastIndex) {
+    std::vector<std::string> keys;
+    for (int i = first; i < first + 4; ++i) {
+        keys.push_back(std::to_string(std::clamp(i, 0, lastIndex)));
     }
-    try {
-        return kind->blending(in, samples);
-    } catch (const TelvorError&) {
-        return {};
+    return keys;
+}
+
+std::vector<double> PeakHomes(const std::vector<std::vector<double>>& values) {
+    std::vector<double> homes;
+    for (const std::vector<double>& function : values) {
+        const auto peak = std::max_element(function.begin(), function.end());
+        homes.push_back(PlotParameter(static_cast<int>(peak - function.begin()),
+                                      static_cast<int>(function.size())));
     }
+    return homes;
 }
 
 }  // namespace telvor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "state/editor_state.h"
@@ -10,14 +11,23 @@ namespace telvor {
 // parameters spread evenly over the plotted range: values[f][i] is function f at parameter
 // i / (samples - 1) of that range. Each function is the weight of one control point in the
 // curve's point, except for the C2 spline, whose piece blends its two end points and two end
-// derivatives (the Hermite form).
+// derivatives (the Hermite form). The values are for a plot: they need not be the samples'
+// arithmetic bit for bit.
 struct BlendingFunctions {
     // Over the whole parameter range (Bezier, B-spline, the interpolation polynomials across the
     // width) rather than over one piece.
     bool wholeRange = false;
     std::vector<std::vector<double>> values;
-    // Where the pieces meet, as fractions of the range (the B-spline's inner knots).
-    std::vector<double> joints;
+    // Where the range is marked inside, as fractions of it: the B-spline's inner knots, where its
+    // pieces meet, and the interpolation polynomials' nodes.
+    std::vector<double> marks;
+    // What each function weighs, as the key names it: the number of a control point as its marker
+    // shows it, with ' for the derivative at that point, * for a point that the construction
+    // computes.
+    std::vector<std::string> keys;
+    // Where each function belongs along the range, as a fraction of it, for its key: its node,
+    // or where it peaks. Over one piece, none.
+    std::vector<double> homes;
 };
 
 // Parameter i of `samples` spread evenly over 0..1.
@@ -30,7 +40,7 @@ template <typename Weights>
 std::vector<std::vector<double>> SampledFunctions(int functions, int samples, Weights weights) {
     std::vector<std::vector<double>> values(functions, std::vector<double>(samples));
     for (int i = 0; i < samples; ++i) {
-        const auto w = weights(PlotParameter(i, samples));
+        const auto& w = weights(PlotParameter(i, samples));
         for (int f = 0; f < functions; ++f) {
             values[f][i] = static_cast<double>(w[f]);
         }
@@ -38,8 +48,13 @@ std::vector<std::vector<double>> SampledFunctions(int functions, int samples, We
     return values;
 }
 
-// The blending functions of the current construction; empty when it has no curve to show: too
-// few points, a same-x clash, a field that it cannot read, a Beta-spline denominator of zero.
-BlendingFunctions BlendingFunctionsOf(const EditorState& s, int samples);
+// The key of control point `index`: its number.
+std::vector<std::string> PointKeys(int first, int count);
+// The keys of the control points first + 0..3 of a piece, with the indices beyond the ends taken
+// by the copies of the end points, as the four-point splines take them.
+std::vector<std::string> EndCopiedKeys(int first, int lastIndex);
+
+// Where each function peaks, as a fraction of the range: its first largest sample.
+std::vector<double> PeakHomes(const std::vector<std::vector<double>>& values);
 
 }  // namespace telvor

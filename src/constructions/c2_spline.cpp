@@ -145,16 +145,18 @@ ConstructionAtT C2SplineAt(const ConstructionInputs& in, int column, int row) {
     return at;
 }
 
-BlendingFunctions C2SplineBlending(const ConstructionInputs&, int samples) {
-    return {false,
-            SampledFunctions(4, samples,
-                             [](double u) {
-                                 const double u2 = u * u;
-                                 const double u3 = u2 * u;
-                                 return std::array<double, 4>{2 * u3 - 3 * u2 + 1, u3 - 2 * u2 + u,
-                                                              -2 * u3 + 3 * u2, u3 - u2};
-                             }),
-            {}};
+BlendingFunctions C2SplineBlending(const ConstructionInputs&, int column, int samples) {
+    BlendingFunctions plot;
+    plot.values = SampledFunctions(4, samples, [](double u) {
+        const double u2 = u * u;
+        const double u3 = u2 * u;
+        return std::array<double, 4>{2 * u3 - 3 * u2 + 1, u3 - 2 * u2 + u, -2 * u3 + 3 * u2,
+                                     u3 - u2};
+    });
+    const std::string first = std::to_string(column);
+    const std::string second = std::to_string(column + 1);
+    plot.keys = {first, first + "'", second, second + "'"};
+    return plot;
 }
 
 }  // namespace telvor

@@ -17,7 +17,7 @@ void C2Spline(const ConstructionInputs& in, Curve& out);
 // of the same cubic in Bezier form) and the tangent at the point.
 ConstructionAtT C2SplineAt(const ConstructionInputs& in, int column, int row);
 
-// h00, h10, h01, h11: the weights of P_k, D_k, P_{k+1} and D_{k+1} in a piece.
-BlendingFunctions C2SplineBlending(const ConstructionInputs& in, int samples);
+// h00, h10, h01, h11: the weights of P_k, D_k, P_{k+1} and D_{k+1} in piece k = `column`.
+BlendingFunctions C2SplineBlending(const ConstructionInputs& in, int column, int samples);
 
 }  // namespace telvor

@@ -74,11 +74,13 @@ ConstructionAtT CardinalAt(const ConstructionInputs& in, int column, int row) {
     return FourPointBlendAt(points, w.w, point);
 }
 
-BlendingFunctions CardinalBlending(const ConstructionInputs& in, int samples) {
+BlendingFunctions CardinalBlending(const ConstructionInputs& in, int column, int samples) {
     const double alpha = in.Fields.alfaBeta1.value();
-    return {false,
-            SampledFunctions(4, samples, [alpha](double t) { return CardinalWeights(alpha, t).w; }),
-            {}};
+    BlendingFunctions plot;
+    plot.values =
+        SampledFunctions(4, samples, [alpha](double t) { return CardinalWeights(alpha, t).w; });
+    plot.keys = EndCopiedKeys(column - 1, in.LastIndex);
+    return plot;
 }
 
 }  // namespace telvor

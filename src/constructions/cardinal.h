@@ -18,7 +18,7 @@ RowWeights CardinalWeights(Extended alpha, double t);
 // The sample of row `row` of piece `column`, with the four points it blends and their weights.
 ConstructionAtT CardinalAt(const ConstructionInputs& in, int column, int row);
 
-// The four weights over one piece.
-BlendingFunctions CardinalBlending(const ConstructionInputs& in, int samples);
+// The four weights over one piece, keyed by the points that piece `column` blends.
+BlendingFunctions CardinalBlending(const ConstructionInputs& in, int column, int samples);
 
 }  // namespace telvor

@@ -50,8 +50,9 @@ struct CurveKind {
     void (*build)(const ConstructionInputs& in, Curve& out);
     // How the sample at row `row` of piece `column` of a curve that the construction made arises.
     ConstructionAtT (*at)(const ConstructionInputs& in, int column, int row);
-    // Its blending functions; fails where the construction does.
-    BlendingFunctions (*blending)(const ConstructionInputs& in, int samples);
+    // Its blending functions, over the whole range or over the piece `column`; fails where the
+    // construction does.
+    BlendingFunctions (*blending)(const ConstructionInputs& in, int column, int samples);
 };
 
 // The constructions, in the order of CurveType 1, 2, ...

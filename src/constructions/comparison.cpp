@@ -2,26 +2,10 @@
 
 #include <memory>
 
-#include "state/errors.h"
+#include "constructions/reasons.h"
 
 namespace telvor {
 namespace {
-
-// Why a construction is left out, in a word of the window's language.
-const char* reasonFor(ErrorCode error) {
-    switch (error) {
-        case ErrorCode::InvalidConversion:
-            return "zle cislo";
-        case ErrorCode::DegreeOutOfRange:
-            return "zly stupen";
-        case ErrorCode::DivisionByZero:
-            return "delenie nulou";
-        case ErrorCode::Overflow:
-            return "pretecenie";
-        default:
-            return "neplatna operacia";
-    }
-}
 
 // A curve of its own for each construction, made once per thread: each holds a sample table of
 // a quarter megabyte, too much to allocate at every redraw of a drag.
@@ -36,24 +20,21 @@ Curve& curveFor(const CurveKind& kind) {
 
 // The redraw's rules for the current curve, applied to a compared one.
 ComparedCurve compare(const ConstructionInputs& in, const CurveKind& kind) {
-    if (in.LastIndex < 1) {
-        return {&kind, nullptr, "malo bodov"};
-    }
-    if (kind.needsDistinctX && TwoPointsShareX(in.Points, in.LastIndex)) {
-        return {&kind, nullptr, "rovnake x"};
+    if (const char* why = WhyNotRun(kind, in)) {
+        return {&kind, nullptr, why};
     }
     Curve& curve = curveFor(kind);
     curve.SegmentCount = 0;
     try {
         BuildCurve(kind, in, curve);
     } catch (const TelvorError& error) {
-        return {&kind, nullptr, reasonFor(error.code())};
+        return {&kind, nullptr, ReasonOf(error.code())};
     }
     if (curve.SegmentCount < 1) {
-        return {&kind, nullptr, "malo bodov"};
+        return {&kind, nullptr, kTooFewPoints};
     }
     if (!CurveFitsPixels(curve)) {
-        return {&kind, nullptr, "mimo rozsahu"};
+        return {&kind, nullptr, kBeyondPixels};
     }
     return {&kind, &curve, nullptr};
 }

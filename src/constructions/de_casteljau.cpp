@@ -1,14 +1,16 @@
 #include "constructions/de_casteljau.h"
 
+#include <algorithm>
+
 #include "constructions/abscissa.h"
 
 namespace telvor {
 namespace {
 
-// The Bernstein polynomials of degree n at u, by the same repeated interpolation as de
-// Casteljau's: b_i := (1 - u) b_i + u b_{i-1}.
-std::vector<double> bernstein(int n, double u) {
-    std::vector<double> b(n + 1, 0.0);
+// The Bernstein polynomials of degree n at u into b[0..n], by the same repeated interpolation as
+// de Casteljau's: b_i := (1 - u) b_i + u b_{i-1}.
+void bernstein(int n, double u, std::vector<double>& b) {
+    std::fill(b.begin(), b.end(), 0.0);
     b[0] = 1.0;
     for (int r = 1; r <= n; ++r) {
         for (int i = r; i >= 1; --i) {
@@ -16,7 +18,6 @@ std::vector<double> bernstein(int n, double u) {
         }
         b[0] = (1 - u) * b[0];
     }
-    return b;
 }
 
 }  // namespace
@@ -37,10 +38,12 @@ std::vector<Polyline> CasteljauLevels(const Polyline& control, int row) {
     return levels;
 }
 
-BlendingFunctions BernsteinFunctions(int n, int samples, bool wholeRange) {
-    return {wholeRange,
-            SampledFunctions(n + 1, samples, [n](double u) { return bernstein(n, u); }),
-            {}};
+std::vector<std::vector<double>> BernsteinFunctions(int n, int samples) {
+    std::vector<double> b(n + 1);
+    return SampledFunctions(n + 1, samples, [n, &b](double u) -> const std::vector<double>& {
+        bernstein(n, u, b);
+        return b;
+    });
 }
 
 }  // namespace telvor

@@ -41,6 +41,6 @@ inline PlanePoint CubicCasteljauPointFast(const PlanePoint* ctrl, double u) {
 }
 
 // The Bernstein polynomials of degree n, the weights of the control points, sampled over 0..1.
-BlendingFunctions BernsteinFunctions(int n, int samples, bool wholeRange);
+std::vector<std::vector<double>> BernsteinFunctions(int n, int samples);
 
 }  // namespace telvor

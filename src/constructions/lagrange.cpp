@@ -41,15 +41,43 @@ ConstructionAtT LagrangeAt(const ConstructionInputs& in, int, int row) {
     return at;
 }
 
-BlendingFunctions LagrangeBlending(const ConstructionInputs& in, int samples) {
-    BlendingFunctions plot{true, {}, {}};
-    plot.values.assign(in.LastIndex + 1, std::vector<double>(samples));
-    for (int i = 0; i < samples; ++i) {
-        const double x = in.MinX + PlotParameter(i, samples) * (in.MaxX - in.MinX);
-        for (int j = 0; j <= in.LastIndex; ++j) {
-            plot.values[j][i] = LagrangeBasis(in, j, x);
+// L_j(x) = prod_{k != j} (x - x_k) / prod_{k != j} (x_j - x_k): the denominators once, and at each
+// x the products of the factors before and after j, so that every x costs a few products per
+// point rather than a chain over every point. No factor is divided, so a node itself is no
+// special case. The magnitudes stay far inside a double: at most 41 factors below 2^22 each.
+BlendingFunctions LagrangeBlending(const ConstructionInputs& in, int, int samples) {
+    const int n = PointCount(in);
+    const auto node = [&in](int k) { return static_cast<double>(in.Points[k].X); };
+    std::vector<double> denominators(n, 1.0);
+    for (int j = 0; j < n; ++j) {
+        for (int k = 0; k < n; ++k) {
+            if (k != j) {
+                denominators[j] *= node(j) - node(k);
+            }
         }
     }
+    BlendingFunctions plot;
+    plot.wholeRange = true;
+    plot.values.assign(n, std::vector<double>(samples));
+    std::vector<double> before(n + 1);
+    const double width = in.MaxX - in.MinX;
+    for (int i = 0; i < samples; ++i) {
+        const double x = in.MinX + PlotParameter(i, samples) * width;
+        before[0] = 1.0;
+        for (int k = 0; k < n; ++k) {
+            before[k + 1] = before[k] * (x - node(k));
+        }
+        double after = 1.0;
+        for (int j = n - 1; j >= 0; --j) {
+            plot.values[j][i] = before[j] * after / denominators[j];
+            after *= x - node(j);
+        }
+    }
+    plot.keys = PointKeys(0, n);
+    for (int j = 0; j < n; ++j) {
+        plot.homes.push_back((node(j) - in.MinX) / width);
+    }
+    plot.marks = plot.homes;
     return plot;
 }
 

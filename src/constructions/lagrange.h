@@ -18,8 +18,9 @@ double LagrangeBasis(const ConstructionInputs& in, int j, double x);
 // extended; shown with the basis values as bars over the nodes.
 ConstructionAtT LagrangeAt(const ConstructionInputs& in, int column, int row);
 
-// L_j(x) across the width of the area. The same functions weigh the points in Newton's form.
-BlendingFunctions LagrangeBlending(const ConstructionInputs& in, int samples);
+// L_j(x) across the width of the area, marked at the nodes. The same functions weigh the points
+// in Newton's form.
+BlendingFunctions LagrangeBlending(const ConstructionInputs& in, int column, int samples);
 
 // Rows first..end-1 of the curve, each the point of LagrangeAt, with the basis chains of all the
 // points run side by side (lagrange_fast.cpp).

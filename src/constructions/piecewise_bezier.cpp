@@ -150,8 +150,15 @@ ConstructionAtT PiecewiseBezierAt(const ConstructionInputs& in, int column, int 
     return at;
 }
 
-BlendingFunctions PiecewiseBezierBlending(const ConstructionInputs&, int samples) {
-    return BernsteinFunctions(3, samples, false);
+BlendingFunctions PiecewiseBezierBlending(const ConstructionInputs&, int column, int samples) {
+    BlendingFunctions plot;
+    plot.values = BernsteinFunctions(3, samples);
+    // Piece 0 takes the points 0..3; piece k the point k + 2, the two inner points of its joint
+    // and the point k + 3.
+    plot.keys = column == 0 ? PointKeys(0, 4)
+                            : std::vector<std::string>{std::to_string(column + 2), "*", "*",
+                                                       std::to_string(column + 3)};
+    return plot;
 }
 
 }  // namespace telvor

@@ -15,7 +15,8 @@ void PiecewiseBezier(const ConstructionInputs& in, Curve& out);
 // inner points that the shape parameters computed, and the de Casteljau levels of the piece.
 ConstructionAtT PiecewiseBezierAt(const ConstructionInputs& in, int column, int row);
 
-// The cubic Bernstein polynomials over one piece.
-BlendingFunctions PiecewiseBezierBlending(const ConstructionInputs& in, int samples);
+// The cubic Bernstein polynomials over one piece, keyed by the points of piece `column` (the
+// inner points that the joints compute as *).
+BlendingFunctions PiecewiseBezierBlending(const ConstructionInputs& in, int column, int samples);
 
 }  // namespace telvor

@@ -3,9 +3,8 @@
 #include <memory>
 
 #include "figures/gif_writer.h"
+#include "figures/raster_figure.h"
 #include "files/safe_writing.h"
-#include "raster/raster_canvas.h"
-#include "render/refres.h"
 #include "render/teaching/construction_drawing.h"
 
 namespace telvor {
@@ -17,9 +16,10 @@ int AnimationHundredths(int k, int pieces, int frames) {
     return static_cast<int>((2 * numerator + denominator) / (2 * denominator));
 }
 
-Animation MakeAnimation(const EditorState& s, int frames) {
-    GifWriter gif(QSize(kDrawingWidth, kDrawingHeight));
-    RasterCanvas canvas;
+Animation MakeAnimation(const EditorState& s, int frames, const Translate& words) {
+    const bool withPanel = HasPanel(s.Views);
+    GifWriter gif(FigureSize(withPanel));
+    RasterFigure figure(FigureFormat::Png, withPanel);
     // The redraw writes the state's working values; each frame starts from the state as given,
     // as a picture of its own would.
     auto scene = std::make_unique<EditorState>();
@@ -30,7 +30,7 @@ Animation MakeAnimation(const EditorState& s, int frames) {
         scene->Views.construction = true;
         scene->Views.hundredths = AnimationHundredths(k, pieces, frames);
         try {
-            Refres(*scene, canvas);
+            DrawFigure(*scene, figure, words);
         } catch (const TelvorError& error) {
             if (!animation.failure) {
                 animation.failure = error.what();
@@ -40,14 +40,15 @@ Animation MakeAnimation(const EditorState& s, int frames) {
         if (k == 0 && HasCurve(*scene)) {
             pieces = scene->SegmentCount;
         }
-        gif.addFrame(canvas.image(), k + 1 < frames ? kFrameDelay : kLastFrameDelay);
+        gif.addFrame(figure.image(), k + 1 < frames ? kFrameDelay : kLastFrameDelay);
     }
     animation.gif = gif.finish();
     return animation;
 }
 
-void ExportAnimation(const EditorState& s, int frames, const FileName& name) {
-    WriteFileSafely(name, MakeAnimation(s, frames).gif);
+void ExportAnimation(const EditorState& s, int frames, const FileName& name,
+                     const Translate& words) {
+    WriteFileSafely(name, MakeAnimation(s, frames, words).gif);
 }
 
 }  // namespace telvor

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "files/file_name.h"
+#include "render/teaching/words.h"
 #include "state/editor_state.h"
 #include "state/sample_table.h"
 
@@ -24,18 +25,20 @@ inline constexpr int kLastFrameDelay = 100;
 // the start of the curve, the last at its end.
 int AnimationHundredths(int k, int pieces, int frames);
 
-// The construction of `s` played along t as an animated GIF: frame k is the picture of the
+// The construction of `s` played along t as an animated GIF: frame k is the figure of the
 // redraw of `s` with the construction at t_k over the pieces of its curve (one piece when it
-// has no curve), and the other views as `s` has them. A redraw that fails leaves its frame as
-// the picture of a failed redraw; the first such failure's message comes with the file.
+// has no curve), and the other views as `s` has them, with the panel beside the picture when
+// they put anything there. A redraw that fails leaves its frame as the figure of a failed
+// redraw; the first such failure's message comes with the file.
 struct Animation {
     QByteArray gif;
     std::optional<std::string> failure;
 };
-Animation MakeAnimation(const EditorState& s, int frames);
+Animation MakeAnimation(const EditorState& s, int frames, const Translate& words = SourceText);
 
 // Makes the animation of `s`, as the window's last redraw left it, and writes it through
 // WriteFileSafely. A frame that fails shows what the redraw drew, as the picture did.
-void ExportAnimation(const EditorState& s, int frames, const FileName& name);
+void ExportAnimation(const EditorState& s, int frames, const FileName& name,
+                     const Translate& words = SourceText);
 
 }  // namespace telvor

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <cmath>
 
 #include "figures/polyline_clipping.h"
 #include "raster/glyph_cache.h"
@@ -10,11 +11,9 @@
 namespace telvor {
 namespace {
 
-constexpr QRectF kArea(0, 0, kDrawingWidth, kDrawingHeight);
 // Qt's SVG writer gives coordinates six significant digits: below 1000 that is three decimals
 // or more. A line with a vertex further out is cut at the area, widened by its pen.
 constexpr QRectF kExactlyWritten(-999, -999, 1998, 1998);
-constexpr QRectF kAreaWithPen = kArea.adjusted(-1, -1, 1, 1);
 
 QColor toQColor(Color color) {
     return QColor(color.r, color.g, color.b);
@@ -40,9 +39,12 @@ QRectF outlined(const QRectF& box) {
 
 }  // namespace
 
-VectorCanvas::VectorCanvas(QPainter& painter)
-    : painter_(painter), brush_(toQColor(kWhite)), pen_(toQColor(kBlack)) {
-    painter_.setClipRect(kArea);
+VectorCanvas::VectorCanvas(QPainter& painter, QSizeF area)
+    : painter_(painter),
+      area_(QPointF(0, 0), area),
+      brush_(toQColor(kWhite)),
+      pen_(toQColor(kBlack)) {
+    painter_.setClipRect(area_);
 }
 
 void VectorCanvas::finish() {
@@ -94,7 +96,7 @@ void VectorCanvas::curveLineTo(std::int64_t, std::int64_t, const Extended& sampl
 void VectorCanvas::ellipse(int x1, int y1, int x2, int y2) {
     drawLine();
     const QRectF box(x1, y1, x2 - x1, y2 - y1);
-    if (x2 <= x1 || y2 <= y1 || !box.intersects(kArea)) {
+    if (x2 <= x1 || y2 <= y1 || !box.intersects(area_)) {
         return;
     }
     painter_.setPen(outline());
@@ -108,13 +110,18 @@ void VectorCanvas::textOut(int x, int y, const std::string& text) {
     const QFont font = MarkerFont();
     const QFontMetricsF metrics(font, painter_.device());
     const QRectF box(x, y, metrics.horizontalAdvance(label), metrics.height());
-    if (!box.intersects(kArea)) {
+    if (!box.intersects(area_)) {
         return;
     }
     painter_.fillRect(box, brush_);
     painter_.setFont(font);
     painter_.setPen(toQColor(kBlack));
     painter_.drawText(QPointF(x, y + metrics.ascent()), label);
+}
+
+int VectorCanvas::textWidth(const std::string& text) {
+    const QFontMetricsF metrics(MarkerFont(), painter_.device());
+    return static_cast<int>(std::ceil(metrics.horizontalAdvance(QString::fromStdString(text))));
 }
 
 void VectorCanvas::startLine(QPointF at) {
@@ -139,7 +146,7 @@ void VectorCanvas::drawLine() {
     if (liesWithin(line_, kExactlyWritten)) {
         painter_.drawPolyline(line_);
     } else {
-        for (const QPolygonF& part : ClipPolyline(line_, kAreaWithPen)) {
+        for (const QPolygonF& part : ClipPolyline(line_, area_.adjusted(-1, -1, 1, 1))) {
             painter_.drawPolyline(part);
         }
     }

@@ -5,18 +5,20 @@
 #include <QPolygonF>
 
 #include "render/canvas.h"
+#include "state/editor_state.h"
 
 namespace telvor {
 
 // The redraw as vector graphics, on a painter of a document (SVG, PDF) whose units are the
-// drawing area's pixels: origin top left, 649 x 441 units. The curve goes through its exact
-// samples, so the figure stays smooth at any zoom; everything is clipped to the area.
+// drawing area's pixels: origin top left, 649 x 441 units (or the size given, for the panel
+// beside the picture). The curve goes through its exact samples, so the figure stays smooth at
+// any zoom; everything is clipped to the area.
 //
 // Each line (the polygon, one column of the curve) is one polyline, drawn when the next
 // operation begins or the drawing ends.
 class VectorCanvas : public Canvas {
   public:
-    explicit VectorCanvas(QPainter& painter);
+    explicit VectorCanvas(QPainter& painter, QSizeF area = QSizeF(kDrawingWidth, kDrawingHeight));
 
     // Draws what is still open. Call once the redraw is done, also after a failed one.
     void finish();
@@ -28,6 +30,7 @@ class VectorCanvas : public Canvas {
     void lineTo(std::int64_t x, std::int64_t y) override;
     void ellipse(int x1, int y1, int x2, int y2) override;
     void textOut(int x, int y, const std::string& text) override;
+    int textWidth(const std::string& text) override;
     void curveMoveTo(std::int64_t x, std::int64_t y, const Extended& sampleX,
                      const Extended& sampleY) override;
     void curveLineTo(std::int64_t x, std::int64_t y, const Extended& sampleX,
@@ -40,6 +43,7 @@ class VectorCanvas : public Canvas {
     QPen outline() const;
 
     QPainter& painter_;
+    QRectF area_;
     QColor brush_;
     QColor pen_;
     QPointF penAt_;

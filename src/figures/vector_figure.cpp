@@ -4,31 +4,31 @@
 #include <QRegularExpression>
 #include <QSvgGenerator>
 
-#include "state/editor_state.h"
+#include "render/teaching/panel_drawing.h"
 
 namespace telvor {
 namespace {
 
 constexpr const char* kTitle = "Telvor2000";
 
-std::unique_ptr<QPaintDevice> svgDocument(QIODevice& output) {
+std::unique_ptr<QPaintDevice> svgDocument(QIODevice& output, QSize size) {
     auto svg = std::make_unique<QSvgGenerator>();
     svg->setOutputDevice(&output);
     svg->setTitle(QString::fromLatin1(kTitle));
     // At CSS pixels per inch, one unit is one pixel of the drawing area.
     svg->setResolution(96);
-    svg->setSize(QSize(kDrawingWidth, kDrawingHeight));
-    svg->setViewBox(QRect(0, 0, kDrawingWidth, kDrawingHeight));
+    svg->setSize(size);
+    svg->setViewBox(QRect(QPoint(0, 0), size));
     return svg;
 }
 
-std::unique_ptr<QPaintDevice> pdfDocument(QIODevice& output) {
+std::unique_ptr<QPaintDevice> pdfDocument(QIODevice& output, QSize size) {
     auto pdf = std::make_unique<QPdfWriter>(&output);
     pdf->setTitle(QString::fromLatin1(kTitle));
     pdf->setCreator(QString::fromLatin1(kTitle));
-    // One page of the area's size, one unit a point.
+    // One page of the figure's size, one unit a point.
     pdf->setResolution(72);
-    pdf->setPageSize(QPageSize(QSizeF(kDrawingWidth, kDrawingHeight), QPageSize::Point));
+    pdf->setPageSize(QPageSize(QSizeF(size), QPageSize::Point));
     pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
     return pdf;
 }
@@ -51,11 +51,25 @@ QByteArray sizedInPixels(QByteArray svg, QSize size) {
 
 }  // namespace
 
-VectorFigure::VectorFigure(FigureFormat format) : buffer_(&contents_) {
+VectorFigure::VectorFigure(FigureFormat format, bool withPanel)
+    : Figure(withPanel), buffer_(&contents_) {
     buffer_.open(QIODevice::WriteOnly);
-    document_ = format == FigureFormat::Pdf ? pdfDocument(buffer_) : svgDocument(buffer_);
+    const QSize size = FigureSize(withPanel);
+    document_ =
+        format == FigureFormat::Pdf ? pdfDocument(buffer_, size) : svgDocument(buffer_, size);
     painter_.begin(document_.get());
     canvas_ = std::make_unique<VectorCanvas>(painter_);
+}
+
+// The picture is done: what it left open is drawn, and the painter moves to the panel's origin,
+// clipped to the panel.
+Canvas& VectorFigure::panel() {
+    if (!panel_) {
+        canvas_->finish();
+        painter_.translate(kDrawingWidth, 0);
+        panel_ = std::make_unique<VectorCanvas>(painter_, QSizeF(kPanelWidth, kDrawingHeight));
+    }
+    return *panel_;
 }
 
 VectorFigure::~VectorFigure() {
@@ -65,7 +79,7 @@ VectorFigure::~VectorFigure() {
 }
 
 QByteArray VectorFigure::finish() {
-    canvas_->finish();
+    (panel_ ? panel_ : canvas_)->finish();
     if (!painter_.end()) {
         return {};
     }

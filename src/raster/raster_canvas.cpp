@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "raster/line_pixels.h"
-#include "state/editor_state.h"
 
 namespace telvor {
 namespace {
@@ -25,8 +24,8 @@ void fillPixels(QRgb* first, std::ptrdiff_t count, QRgb color) {
 
 }  // namespace
 
-RasterCanvas::RasterCanvas()
-    : image_(kDrawingWidth, kDrawingHeight, QImage::Format_RGB32),
+RasterCanvas::RasterCanvas(QSize size)
+    : image_(size, QImage::Format_RGB32),
       width_(image_.width()),
       height_(image_.height()),
       stride_(static_cast<int>(image_.bytesPerLine() / sizeof(QRgb))),
@@ -152,6 +151,10 @@ void RasterCanvas::ellipse(int x1, int y1, int x2, int y2) {
                   EllipseMask::Classify(width, height, x - std::int64_t{x1}, y - std::int64_t{y1}));
         }
     }
+}
+
+int RasterCanvas::textWidth(const std::string& text) {
+    return glyphs_.stamp(text, brush_).width;
 }
 
 void RasterCanvas::textOut(int x, int y, const std::string& text) {

@@ -6,14 +6,16 @@
 #include "raster/ellipse_mask.h"
 #include "raster/glyph_cache.h"
 #include "render/canvas.h"
+#include "state/editor_state.h"
 
 namespace telvor {
 
-// The drawing area's bitmap: a 649 x 441 image painted pixel by pixel, so that every shape
-// covers exactly the pixels the redraw expects and a far-off line costs no more than a short one.
+// The drawing area's bitmap: a 649 x 441 image (or one of the size given, for the panel beside
+// the picture) painted pixel by pixel, so that every shape covers exactly the pixels the redraw
+// expects and a far-off line costs no more than a short one.
 class RasterCanvas final : public Canvas {
   public:
-    RasterCanvas();
+    explicit RasterCanvas(QSize size = QSize(kDrawingWidth, kDrawingHeight));
 
     // Whoever reads the image may keep a copy that shares its pixels: the next drawing operation
     // detaches it again.
@@ -30,6 +32,7 @@ class RasterCanvas final : public Canvas {
     void lineTo(std::int64_t x, std::int64_t y) override;
     void ellipse(int x1, int y1, int x2, int y2) override;
     void textOut(int x, int y, const std::string& text) override;
+    int textWidth(const std::string& text) override;
     // The curve's thousands of vertices go straight to the pixel lines, a column at a time.
     bool curvePolyline(const PixelPoint* first, std::ptrdiff_t stride, int count) override;
 

@@ -35,6 +35,8 @@ class Canvas {
     virtual void ellipse(int x1, int y1, int x2, int y2) = 0;
     // Black text with its top-left corner at (x, y), on an opaque box of the brush colour.
     virtual void textOut(int x, int y, const std::string& text) = 0;
+    // How many pixels wide textOut draws the text.
+    virtual int textWidth(const std::string& text) = 0;
 
     // The curve's vertices: the pixel that the redraw rounded a sample to, and the sample
     // itself, for a canvas that draws finer than pixels. A pixel canvas takes the pixel.

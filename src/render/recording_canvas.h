@@ -90,6 +90,12 @@ class RecordingCanvas : public Canvas {
     void textOut(int x, int y, const std::string& text) override {
         calls.push_back(Call::textOut(x, y, text));
     }
+    // As if every byte took kTextAdvance pixels: no font is needed, and the layout that follows
+    // from it is the same on every machine.
+    int textWidth(const std::string& text) override {
+        return kTextAdvance * static_cast<int>(text.size());
+    }
+    static constexpr int kTextAdvance = 6;
 
     std::vector<Call> calls;
 };

@@ -1,6 +1,7 @@
 #include "render/refres.h"
 
 #include "constructions/catalog.h"
+#include "constructions/reasons.h"
 #include "render/curve_drawing.h"
 #include "render/teaching/teaching_views.h"
 
@@ -9,11 +10,11 @@ namespace {
 
 void runConstruction(EditorState& s) {
     const CurveKind* kind = FindCurve(s.CurveType);
-    if (s.LastIndex < 1 || kind == nullptr) {
+    if (kind == nullptr || s.LastIndex < 1) {
         return;
     }
     const ConstructionInputs in = InputsOf(s);
-    if (kind->needsDistinctX && TwoPointsShareX(in.Points, in.LastIndex)) {
+    if (WhyNotRun(*kind, in) != nullptr) {
         s.SegmentCount = 0;
         return;
     }
@@ -31,13 +32,24 @@ void drawPolygon(const EditorState& s, Canvas& canvas) {
 
 }  // namespace
 
-void Refres(EditorState& s, Canvas& canvas, const ConstructionObserver& afterConstruction) {
+void Refres(EditorState& s, Canvas& canvas, const ConstructionObserver& afterConstruction,
+            TeachingPanel* panel) {
     ClearArea(s, canvas);
-    runConstruction(s);
+    try {
+        runConstruction(s);
+    } catch (const TelvorError& error) {
+        if (panel != nullptr) {
+            *panel = FailedRedrawPanel(s, error.code());
+        }
+        throw;
+    }
     if (afterConstruction) {
         afterConstruction(s);
     }
     const TeachingViews views(s);
+    if (panel != nullptr) {
+        *panel = views.panel();
+    }
     views.drawUnder(canvas);
     if (s.LomCiara && s.LastIndex >= 0) {
         drawPolygon(s, canvas);
@@ -48,7 +60,6 @@ void Refres(EditorState& s, Canvas& canvas, const ConstructionObserver& afterCon
     if (s.CurveType > kNoCurve && s.LastIndex >= 1 && s.SegmentCount >= 1) {
         DrawCurve(s, canvas);
     }
-    views.drawOver(canvas);
 }
 
 void ClearArea(const EditorState& s, Canvas& canvas) {

@@ -9,8 +9,11 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -21,6 +24,7 @@
 #include "ui/animation_player.h"
 #include "ui/core_texts.h"
 #include "ui/follow_language.h"
+#include "ui/panel_part_view.h"
 
 namespace telvor {
 namespace {
@@ -58,10 +62,23 @@ TeachingViewsWindow::TeachingViewsWindow(QWidget* parent) : QDialog(parent) {
     // The main window's font and number format, as every window of the program has them.
     setAttribute(Qt::WA_WindowPropagation);
     auto* layout = new QVBoxLayout(this);
+    // The groups scroll where the screen is too short for them; the button stays in sight.
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The keys go to its boxes and sliders, which it scrolls into sight; no stop of its own.
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    contents_ = new QWidget(scroll_);
+    groups_ = new QVBoxLayout(contents_);
+    groups_->setContentsMargins(0, 0, 0, 0);
     createCompare();
     createConstruction();
     createParameters();
+    scroll_->setWidget(contents_);
+    layout->addWidget(scroll_);
     auto* buttons = new QDialogButtonBox(this);
+    buttons_ = buttons;
     QPushButton* close = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("Zavriet"));
     FollowLanguage(close, [close] {
@@ -79,12 +96,11 @@ TeachingViewsWindow::TeachingViewsWindow(QWidget* parent) : QDialog(parent) {
 void TeachingViewsWindow::createCompare() {
     QGroupBox* group = captionedGroup(
         QT_TR_NOOP("Porovnanie"),
-        QT_TR_NOOP(
-            "Zaskrtnute krivky sa kreslia cez obrazok, kazda vo svojej farbe, z tych istych "
-            "bodov a poli.\nKrivka, ktorej tlacidlo je stlacene, ostava modra. Legenda v "
-            "lavom hornom rohu povie, preco\nniektora chyba: rovnake x, zle cislo, zly stupen, "
-            "malo bodov, mimo rozsahu (body mimo\n64-bitoveho rozsahu), pretecenie, delenie "
-            "nulou, neplatna operacia."));
+        QT_TR_NOOP("Zaskrtnute krivky sa kreslia pod obrazok, kazda vo svojej farbe, z tych istych "
+                   "bodov a poli.\nKrivka, ktorej tlacidlo je stlacene, ostava modra. Legenda pod "
+                   "polickami povie, preco\nniektora chyba: rovnake x, zle cislo, zly stupen, "
+                   "malo bodov, mimo rozsahu (body mimo\n64-bitoveho rozsahu), pretecenie, delenie "
+                   "nulou, neplatna operacia."));
     comparedGrid_ = new QGridLayout(group);
     for (const CurveKind& kind : Curves()) {
         QCheckBox* box =
@@ -93,28 +109,111 @@ void TeachingViewsWindow::createCompare() {
         box->setIcon(swatch(kind.colour));
         compared_.push_back({kind.number, box});
     }
+    legend_ = new PanelPartView(PanelPartView::Part::Legend, group);
     arrangeCompared(2);
-    layout()->addWidget(group);
+    groups_->addWidget(group);
 }
 
+// The boxes in rows of `columns`, the legend under them.
 void TeachingViewsWindow::arrangeCompared(int columns) {
     for (std::size_t i = 0; i < compared_.size(); ++i) {
         QCheckBox* box = compared_[i].second;
         comparedGrid_->removeWidget(box);
         comparedGrid_->addWidget(box, static_cast<int>(i) / columns, static_cast<int>(i) % columns);
     }
+    comparedGrid_->removeWidget(legend_);
+    const int rows = (static_cast<int>(compared_.size()) + columns - 1) / columns;
+    comparedGrid_->addWidget(legend_, rows, 0, 1, columns);
 }
 
 void TeachingViewsWindow::setCompact(bool compact) {
+    compact_ = compact;
     arrangeCompared(compact ? 1 : 2);
     for (QSlider* slider : findChildren<QSlider*>()) {
         slider->setMinimumWidth(compact ? kCompactSliderWidth : kSliderWidth);
     }
-    // A hidden window's layouts follow their contents only when asked; its size is wanted now.
+    legend_->setSmallest(compact);
+    plot_->setSmallest(compact);
+    settleLayouts();
+    resize(wantedSize());
+}
+
+// The layouts follow their contents when the event loop comes to it, a hidden window's only when
+// asked: the window's size is wanted now, after a change.
+void TeachingViewsWindow::settleLayouts() {
     for (QGroupBox* group : findChildren<QGroupBox*>()) {
         group->layout()->activate();
     }
-    adjustSize();
+    groups_->activate();
+}
+
+// The groups at their full height, the button under them, and the margins around them. At the
+// smallest size, which is for screens where the window may not fit, with room for a scroll bar.
+QSize TeachingViewsWindow::wantedSize() const {
+    const QSize groups = contents_->sizeHint();
+    const QSize buttons = buttons_->sizeHint();
+    const QMargins margins = layout()->contentsMargins();
+    const int scrollBar = compact_ ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    return QSize(
+        std::max(groups.width() + scrollBar, buttons.width()) + margins.left() + margins.right(),
+        groups.height() + layout()->spacing() + buttons.height() + margins.top() +
+            margins.bottom());
+}
+
+QSize TeachingViewsWindow::sizeHint() const {
+    return wantedSize();
+}
+
+// No higher than the screen: where it would reach below it, the window moves up, and where it
+// is higher than the whole screen the groups scroll (beside a scroll bar, which widens it unless
+// it kept room for one).
+void TeachingViewsWindow::fitToContents() {
+    QSize size = wantedSize();
+    const QRect screen = this->screen()->availableGeometry();
+    const int frame = frameGeometry().height() - geometry().height();
+    if (size.height() + frame > screen.height()) {
+        size.setHeight(screen.height() - frame);
+        if (!compact_) {
+            size.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        }
+    }
+    resize(size);
+    const QRect placed = frameGeometry();
+    const QSize framed = size + (placed.size() - geometry().size());
+    const QPoint topLeft(std::clamp(placed.left(), screen.left(),
+                                    std::max(screen.left(), screen.right() + 1 - framed.width())),
+                         std::clamp(placed.top(), screen.top(),
+                                    std::max(screen.top(), screen.bottom() + 1 - framed.height())));
+    if (topLeft != placed.topLeft()) {
+        move(topLeft);
+    }
+}
+
+void TeachingViewsWindow::setWords(Translate words) {
+    words_ = words;
+    legend_->setWords(words);
+    plot_->setWords(std::move(words));
+}
+
+void TeachingViewsWindow::showPanel(const TeachingPanel& panel) {
+    const QSize before = contents_->sizeHint();
+    legend_->showPanel(panel);
+    plot_->showPanel(panel);
+    reason_ = panel.constructionReason;
+    showConstructionReason();
+    constructionReason_->setVisible(reason_ != nullptr);
+    settleLayouts();
+    if (isVisible() && contents_->sizeHint() != before) {
+        fitToContents();
+    }
+}
+
+void TeachingViewsWindow::showConstructionReason() {
+    if (reason_ != nullptr) {
+        constructionReason_->setText(QString::fromStdString(
+            words_(kViewsContext, TELVOR_TRANSLATE_NOOP("Views", "Konstrukcia")) + ": " +
+            words_(kViewsContext, reason_)));
+    }
 }
 
 void TeachingViewsWindow::createConstruction() {
@@ -144,14 +243,19 @@ void TeachingViewsWindow::createConstruction() {
     });
     auto* tCaption = new QLabel(QStringLiteral("t:"), group);
     tCaption->setBuddy(t_);
+    constructionReason_ = new QLabel(group);
+    constructionReason_->setObjectName(QStringLiteral("KonstrukciaDovod"));
+    constructionReason_->hide();
+    FollowLanguage(constructionReason_, [this] { showConstructionReason(); });
     grid->addWidget(construction_, 0, 0, 1, 2);
     grid->addWidget(tCaption, 1, 0);
     grid->addWidget(t_, 1, 1);
     grid->addWidget(tLabel_, 2, 1);
+    grid->addWidget(constructionReason_, 3, 0, 1, 2);
     // Its piece and row are words.
     FollowLanguage(tLabel_, [this] { showTLabel(); });
     createPlayer(group, grid);
-    layout()->addWidget(group);
+    groups_->addWidget(group);
 }
 
 // The construction played along t: the slider moves by itself, and the window redraws at every
@@ -199,8 +303,8 @@ void TeachingViewsWindow::createPlayer(QWidget* group, QGridLayout* grid) {
     auto* speed = new QHBoxLayout;
     speed->addWidget(speedCaption);
     speed->addWidget(speed_, 1);
-    grid->addLayout(buttons, 3, 0, 1, 2);
-    grid->addLayout(speed, 4, 0, 1, 2);
+    grid->addLayout(buttons, 4, 0, 1, 2);
+    grid->addLayout(speed, 5, 0, 1, 2);
 }
 
 void TeachingViewsWindow::showPlayCaption() {
@@ -255,7 +359,9 @@ void TeachingViewsWindow::createParameters() {
     basis_ = viewBox(group, QStringLiteral("BazoveFunkcie"));
     FollowLanguage(basis_, [this] { basis_->setText(tr("Bazove funkcie")); });
     grid->addWidget(basis_, 3, 0, 1, 2);
-    layout()->addWidget(group);
+    plot_ = new PanelPartView(PanelPartView::Part::Plot, group);
+    grid->addWidget(plot_, 4, 0, 1, 2);
+    groups_->addWidget(group);
 }
 
 QGroupBox* TeachingViewsWindow::captionedGroup(const char* title, const char* toolTip) {

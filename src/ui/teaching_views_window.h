@@ -6,23 +6,31 @@
 #include <utility>
 #include <vector>
 
+#include "render/teaching/teaching_panel.h"
+#include "render/teaching/words.h"
 #include "state/view_settings.h"
 
 class QCheckBox;
+class QDialogButtonBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QSlider;
 class QSpinBox;
+class QVBoxLayout;
 
 namespace telvor {
 
 class AnimationPlayer;
+class PanelPartView;
 
 // The tool window "Ucebne pohlady": the teaching views and the parameter fields turned by hand.
-// It only says what the user chose; the main window keeps the state and redraws. Closing it
-// turns every view off.
+// It only says what the user chose; the main window keeps the state and redraws. What the views
+// show beside the picture it shows itself, from the redraw's panel: the legend under the compare
+// boxes, the plot of the blending functions under its box, and why the construction at t shows
+// nothing under the slider of t. Closing it turns every view off.
 class TeachingViewsWindow : public QDialog {
     Q_OBJECT
 
@@ -42,8 +50,20 @@ class TeachingViewsWindow : public QDialog {
     void showFieldTexts(const std::array<QString, 3>& texts);
     void showT(int hundredths, std::optional<int> pieces);
 
-    // Its smallest useful size: the compared curves in one column, shorter sliders.
+    // Its smallest useful size: the compared curves in one column, shorter sliders, the plot
+    // no higher than it needs.
     void setCompact(bool compact);
+    // Its size with all that it holds in sight, at the size chosen by setCompact.
+    QSize wantedSize() const;
+    // The size it opens at: the wanted one.
+    QSize sizeHint() const override;
+
+    // The words of the legend, the plot and the construction, in the window's language.
+    void setWords(Translate words);
+    // What the last redraw made for beside the picture. Where a part comes or goes, the window
+    // takes the size it then wants, within the screen; on a screen too short for it the
+    // contents scroll.
+    void showPanel(const TeachingPanel& panel);
 
   signals:
     // A box was checked or cleared.
@@ -59,6 +79,8 @@ class TeachingViewsWindow : public QDialog {
         int stepsPerUnit;  // 100: the slider moves the field's value by 0.01
     };
 
+    void settleLayouts();
+    void fitToContents();
     void createCompare();
     void createConstruction();
     void createPlayer(QWidget* group, QGridLayout* grid);
@@ -72,10 +94,21 @@ class TeachingViewsWindow : public QDialog {
     void playOrStop();
     // "Prehrat" or, while playing, "Zastavit".
     void showPlayCaption();
+    void showConstructionReason();
     void showTLabel();
     QString fieldText(Field field) const;
 
+    bool compact_ = false;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* contents_ = nullptr;
+    QVBoxLayout* groups_ = nullptr;
+    QDialogButtonBox* buttons_ = nullptr;
     QGridLayout* comparedGrid_ = nullptr;
+    PanelPartView* legend_ = nullptr;
+    PanelPartView* plot_ = nullptr;
+    QLabel* constructionReason_ = nullptr;
+    const char* reason_ = nullptr;  // why the construction at t shows nothing, a source text
+    Translate words_ = SourceText;
     std::vector<std::pair<int, QCheckBox*>> compared_;  // each curve's box, by CurveType
     QCheckBox* construction_ = nullptr;
     QSlider* t_ = nullptr;

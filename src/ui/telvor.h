@@ -11,6 +11,7 @@
 #include "files/file_name.h"
 #include "files/point_set.h"
 #include "raster/raster_canvas.h"
+#include "render/teaching/teaching_panel.h"
 #include "state/editor_state.h"
 #include "ui/accessible_area.h"
 #include "ui/edit_history.h"
@@ -185,12 +186,15 @@ class TTelvor : public QMainWindow {
     void takeViews();
     void slideField(int field, const QString& text);
     void showPiecesInViews();
+    void showPanelInViews();
     // The tool window "Body": beside the main window, following its points.
     void createPointsWindow();
 
     ModalRunner runModal_;
     EditorState state_;
     RasterCanvas canvas_;
+    // What the last redraw made for beside the picture, while the tool window shows it.
+    TeachingPanel panel_;
     bool startResetPending_ = true;
     bool shownOnce_ = false;
     bool modalOpen_ = false;

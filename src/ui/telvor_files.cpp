@@ -13,6 +13,7 @@
 #include "ui/export_picture_dialog.h"
 #include "ui/points_dialog.h"
 #include "ui/telvor.h"
+#include "ui/window_words.h"
 
 namespace telvor {
 namespace {
@@ -76,7 +77,7 @@ void TTelvor::exportPicture() {
     if (showModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
-    ExportFigure(state_, dialog.format(), dialog.selectedFiles().constFirst());
+    ExportFigure(state_, dialog.format(), dialog.selectedFiles().constFirst(), WindowWords);
 }
 
 PointSet TTelvor::pointSet(std::vector<TPoint> points) const {

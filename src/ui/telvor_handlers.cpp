@@ -11,6 +11,7 @@
 #include "state/point_editing.h"
 #include "ui/image_view.h"
 #include "ui/save_picture_dialog.h"
+#include "ui/teaching_views_window.h"
 #include "ui/telvor.h"
 
 namespace telvor {
@@ -24,8 +25,17 @@ void TTelvor::Refres() {
     state_.E3 = E3->text().toStdString();
     // Scheduled first: a redraw that fails still shows what it left on the canvas.
     Image->update();
-    telvor::Refres(state_, canvas_);
+    // What goes beside the picture is made only for a tool window that shows it; a failed
+    // redraw's panel says why the views show nothing.
+    const bool panelShown = viewsWindow_ != nullptr && viewsWindow_->isVisible();
+    try {
+        telvor::Refres(state_, canvas_, {}, panelShown ? &panel_ : nullptr);
+    } catch (const TelvorError&) {
+        showPanelInViews();
+        throw;
+    }
     showPiecesInViews();
+    showPanelInViews();
 }
 
 void TTelvor::clickdown(Qt::MouseButton button, TPoint at) {

@@ -10,6 +10,7 @@
 #include "ui/follow_language.h"
 #include "ui/teaching_views_window.h"
 #include "ui/telvor.h"
+#include "ui/window_words.h"
 
 namespace telvor {
 
@@ -53,6 +54,7 @@ void TTelvor::PohladyClick() {
 
 void TTelvor::createViewsWindow() {
     viewsWindow_ = new TeachingViewsWindow(this);
+    viewsWindow_->setWords(WindowWords);
     const auto showFields = [this] {
         viewsWindow_->showFieldTexts({E1->text(), E2->text(), E3->text()});
     };
@@ -84,6 +86,13 @@ void TTelvor::slideField(int field, const QString& text) {
     Refres();
 }
 
+// The legend, the plot and the construction's reason, from the redraw that made the panel.
+void TTelvor::showPanelInViews() {
+    if (viewsWindow_ != nullptr && viewsWindow_->isVisible()) {
+        viewsWindow_->showPanel(panel_);
+    }
+}
+
 // The slider of t spans the pieces of the curve drawn; a t beyond them moves to the end. Without
 // a curve (after Reset, say) t stays as it was, for the next curve.
 void TTelvor::showPiecesInViews() {
@@ -101,7 +110,7 @@ void TTelvor::exportAnimation() {
     if (showModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
-    ExportAnimation(state_, dialog.frames(), dialog.selectedFiles().constFirst());
+    ExportAnimation(state_, dialog.frames(), dialog.selectedFiles().constFirst(), WindowWords);
 }
 
 }  // namespace telvor

@@ -436,6 +436,46 @@ class LanguageTest : public QObject {
         QCOMPARE(body->grab().toImage(), bodyLook);
     }
 
+    // What the tool window shows beside the picture (the legend, the plot, why the construction
+    // at t shows nothing) is told in the language chosen, and again after a change.
+    void theViewsWordsSpeakTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("construction");
+        QTest::addColumn<QString>("legend");
+        QTest::addColumn<QString>("plot");
+        QTest::addRow("source") << "system"
+                                << "Konstrukcia: ziadna krivka"
+                                << "Lagrange: malo bodov"
+                                << "ziadna krivka";
+        QTest::addRow("en") << "en"
+                            << "Construction: no curve chosen"
+                            << "Lagrange: too few points"
+                            << "no curve chosen";
+        QTest::addRow("sk") << "sk"
+                            << "Konštrukcia: žiadna krivka"
+                            << "Lagrange: málo bodov"
+                            << "žiadna krivka";
+    }
+    void theViewsWordsSpeakTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, construction);
+        QFETCH(QString, legend);
+        QFETCH(QString, plot);
+        WindowHarness h;
+        telvor::TeachingViewsWindow* views = openViews(h);
+        QVERIFY(views);
+        views->findChild<QCheckBox*>("Konstrukcia")->setChecked(true);
+        views->findChild<QCheckBox*>("Porovnajlagrange")->setChecked(true);
+        views->findChild<QCheckBox*>("BazoveFunkcie")->setChecked(true);
+        for (const char* other : {"en", "sk"}) {
+            choose(h, other);
+        }
+        choose(h, qPrintable(language));
+        QCOMPARE(views->findChild<QLabel*>("KonstrukciaDovod")->text(), construction);
+        QCOMPARE(views->findChild<QWidget*>("Legenda")->accessibleDescription(), legend);
+        QCOMPARE(views->findChild<QWidget*>("BazoveFunkcieGraf")->accessibleDescription(), plot);
+    }
+
     // "Prehrat" reads "Zastavit" while it plays, in any language.
     void playingStaysPlayingInEveryLanguage() {
         WindowHarness h;

@@ -3,8 +3,9 @@
 # program on a virtual X display without a window manager, used with real X events: it opens
 # beside the main window, which moves aside to make room, so that it covers none of it; Reset
 # keeps t, which the next curve takes up; the main window's keys undo and redo while the tool
-# window has the focus, and undo brings back t with the points. Every picture is compared pixel
-# for pixel with telvor-render's.
+# window has the focus, and undo brings back t with the points. With the legend and the plot on,
+# the tool window grows within the screen and still covers none of the main window. Every
+# picture is compared pixel for pixel with telvor-render's.
 # Usage: tool_window_end_to_end.sh TELVOR SCREEN_PROBE TELVOR_RENDER
 set -u
 telvor=$1
@@ -77,5 +78,32 @@ shows --curve b-spline --construction 5.4 "${points[@]}" ||
     fail "Ctrl+Z in the tool window did not undo Reset with t"
 press ctrl+y
 shows --curve b-spline --construction 5.4 || fail "Ctrl+Y in the tool window did not redo Reset"
+# The plot under its box and the legend under the compare boxes, on the points again: the tool
+# window grows, moves up as far as it must and lets its groups scroll rather than reach below the
+# screen or over the main window; the picture gets the Lagrange curve under it and nothing of the
+# two.
+place_points
+click_client 740 212
+shows --curve b-spline --construction 5.4 "${points[@]}" || fail "the B-spline did not take up t"
+basis_box=(30 542)
+lagrange_box=(30 51)
+tool_geometry() { eval "$(xdotool getwindowgeometry --shell "$tool" | sed 's/^/tool_/')"; }
+click_tool "${basis_box[@]}"
+tool_geometry
+click_tool "${lagrange_box[@]}"
+shows --curve b-spline --construction 5.4 --compare lagrange --basis "${points[@]}" ||
+    fail "the legend and the plot changed the picture"
+sleep 0.5
+tool_geometry
+eval "$(xdotool getwindowgeometry --shell "$window" | sed 's/^/main_/')"
+if [ "$tool_Y" -lt 0 ] || [ $((tool_X + tool_WIDTH)) -gt 1024 ] ||
+    [ $((tool_Y + tool_HEIGHT)) -gt 768 ]; then
+    fail "the tool window with the legend and the plot does not fit the screen"
+fi
+[ "$tool_X" -ge $((main_X + main_WIDTH)) ] ||
+    fail "the tool window with the legend and the plot covers the main window"
+blue=$("$probe" count "$tool_X" "$tool_Y" "$tool_WIDTH" "$tool_HEIGHT" 0000ff)
+[ "$blue" -gt 20 ] || fail "the tool window shows no legend with the current curve's blue"
 echo "the tool window beside the main window at 1024 x 768, Reset keeps t, the main window's" \
-    "keys in the tool window undo and redo with t: all equal to telvor-render's"
+    "keys in the tool window undo and redo with t, the legend and the plot within the screen:" \
+    "all equal to telvor-render's"

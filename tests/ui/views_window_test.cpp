@@ -1,8 +1,10 @@
 // The teaching views in the real window on the offscreen platform: the tool window opens from
-// the menu without blocking the main window, its boxes and sliders redraw, and closing it brings
-// back the picture of the design, pixel for pixel.
+// the menu without blocking the main window, its boxes and sliders redraw, the legend and the
+// plot show in it as the figures' panel shows them, and closing it brings back the picture of
+// the design, pixel for pixel.
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -15,12 +17,17 @@
 
 #include "constructions/catalog.h"
 #include "figures/animation.h"
+#include "figures/raster_figure.h"
 #include "gif_reading.h"
 #include "raster/raster_canvas.h"
+#include "render/recording_canvas.h"
 #include "render/refres.h"
+#include "render/teaching/basis_plot_drawing.h"
+#include "render/teaching/legend_drawing.h"
 #include "render/teaching/view_colours.h"
 #include "state/fpu.h"
 #include "ui/animation_player.h"
+#include "ui/panel_part_view.h"
 #include "ui/teaching_views_window.h"
 #include "window_harness.h"
 
@@ -46,6 +53,56 @@ QImage redrawn(const telvor::EditorState& state, telvor::ViewSettings views) {
     telvor::Refres(*s, canvas);
     return canvas.image();
 }
+
+// The window's state drawn as a figure with the given views: the picture, and the panel beside
+// it when they put anything there.
+QImage figure(const telvor::EditorState& state, telvor::ViewSettings views) {
+    auto s = std::make_unique<telvor::EditorState>(state);
+    s->Views = views;
+    telvor::RasterFigure figure(telvor::FigureFormat::Bmp, telvor::HasPanel(views));
+    try {
+        telvor::DrawFigure(*s, figure);
+    } catch (const telvor::TelvorError&) {
+    }
+    return figure.image().convertToFormat(QImage::Format_RGB32);
+}
+
+// What the redraw of the window's state makes for beside the picture.
+telvor::TeachingPanel panelOf(const telvor::EditorState& state) {
+    auto s = std::make_unique<telvor::EditorState>(state);
+    telvor::RecordingCanvas canvas;
+    telvor::TeachingPanel panel;
+    try {
+        telvor::Refres(*s, canvas, {}, &panel);
+    } catch (const telvor::TelvorError&) {
+    }
+    return panel;
+}
+
+// A part of the panel as the core draws it in a box of the given size.
+template <typename Draw>
+QImage drawnPart(QSize size, Draw draw) {
+    telvor::RasterCanvas canvas(size);
+    draw(canvas, telvor::PanelBox{0, 0, size.width(), size.height()});
+    return canvas.image().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage shown(QWidget* widget) {
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Counts the paint events that a widget gets.
+class Paints : public QObject {
+  public:
+    explicit Paints(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
 
 QRgb comparedPixel(int curveType) {
     const telvor::Color c = telvor::FindCurve(curveType)->colour;
@@ -555,9 +612,154 @@ class ViewsWindowTest : public QObject {
             telvor::ViewSettings views = h.state().Views;
             views.construction = true;
             views.hundredths = k * 100;  // 7 pieces over 7 steps
-            QCOMPARE(gif.frames[static_cast<std::size_t>(k)],
-                     redrawn(h.state(), views).convertToFormat(QImage::Format_RGB32));
+            QCOMPARE(gif.frames[static_cast<std::size_t>(k)], figure(h.state(), views));
         }
+    }
+
+    // The legend shows under the compare boxes while a curve is compared, the plot under its box
+    // while it is on: each is what the figures' panel routine draws from the redraw, at the
+    // widget's size. The picture keeps every pixel of the plain one that is not white.
+    void theLegendAndThePlotShowInTheToolWindow() {
+        WindowHarness h;
+        h.clickAll(kPoints);
+        h.press("Bezier");
+        const QImage plain = h.w().picture().convertToFormat(QImage::Format_RGB32);
+        auto* views = openViews(h);
+        auto* legend = views->findChild<telvor::PanelPartView*>("Legenda");
+        auto* plot = views->findChild<telvor::PanelPartView*>("BazoveFunkcieGraf");
+        QVERIFY(legend && plot);
+        QVERIFY(!legend->isVisible() && !plot->isVisible());
+
+        h.control<QCheckBox>("Porovnajlagrange")->click();
+        h.control<QCheckBox>("Porovnajb-spline")->click();
+        h.control<QCheckBox>("BazoveFunkcie")->click();
+        h.control<QCheckBox>("Konstrukcia")->click();
+        QVERIFY(legend->isVisible() && plot->isVisible());
+        const telvor::TeachingPanel panel = panelOf(h.state());
+        QCOMPARE(panel.legend->size(), std::size_t{3});
+        QCOMPARE(shown(legend), drawnPart(legend->size(), [&](auto& canvas, auto box) {
+                     telvor::DrawLegend(*panel.legend, canvas, box, telvor::SourceText);
+                 }));
+        QCOMPARE(shown(plot), drawnPart(plot->size(), [&](auto& canvas, auto box) {
+                     telvor::DrawBasisPlot(*panel.plot, canvas, box, telvor::SourceText);
+                 }));
+        QVERIFY(plot->width() >= telvor::kPlotMinWidth && plot->height() >= telvor::kPlotMinHeight);
+        QCOMPARE(legend->toolTip(), QString("Bezier\nLagrange\nB-spline"));
+
+        const QImage withViews = h.w().picture().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(withViews,
+                 redrawn(h.state(), h.state().Views).convertToFormat(QImage::Format_RGB32));
+        int added = 0;
+        for (int y = 0; y < plain.height(); ++y) {
+            for (int x = 0; x < plain.width(); ++x) {
+                if (plain.pixel(x, y) != qRgb(255, 255, 255)) {
+                    QCOMPARE(withViews.pixel(x, y), plain.pixel(x, y));
+                } else {
+                    added += withViews.pixel(x, y) != plain.pixel(x, y);
+                }
+            }
+        }
+        QVERIFY(added > 100);
+
+        h.control<QCheckBox>("Porovnajlagrange")->click();
+        h.control<QCheckBox>("Porovnajb-spline")->click();
+        h.control<QCheckBox>("BazoveFunkcie")->click();
+        QVERIFY(!legend->isVisible() && !plot->isVisible());
+        QVERIFY(h.boxes.empty());
+    }
+
+    // Hidden, the plot is not painted, however often the redraw runs; shown, each redraw paints
+    // it anew from what the redraw made.
+    void aHiddenPlotIsNotPainted() {
+        WindowHarness h;
+        h.clickAll(kPoints);
+        h.press("bspline");
+        openViews(h);
+        auto* plot = h.w().findChild<telvor::PanelPartView*>("BazoveFunkcieGraf");
+        h.control<QCheckBox>("Konstrukcia")->click();
+        Paints paints(plot);
+        auto* t = h.control<QSlider>("t");
+        for (int step = 1; step <= 5; ++step) {
+            t->setValue(step * 10);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(paints.count, 0);
+        h.control<QCheckBox>("BazoveFunkcie")->click();
+        QTRY_VERIFY(paints.count > 0);
+        const int before = paints.count;
+        t->setValue(200);
+        QTRY_VERIFY(paints.count > before);
+        const telvor::TeachingPanel panel = panelOf(h.state());
+        QCOMPARE(shown(plot), drawnPart(plot->size(), [&](auto& canvas, auto box) {
+                     telvor::DrawBasisPlot(*panel.plot, canvas, box, telvor::SourceText);
+                 }));
+    }
+
+    // Where the construction at t shows nothing, the tool window says why under the slider.
+    void theConstructionSaysWhyItShowsNothing() {
+        WindowHarness h;
+        openViews(h);
+        h.control<QCheckBox>("Konstrukcia")->click();
+        auto* reason = h.control<QLabel>("KonstrukciaDovod");
+        QVERIFY(reason->isVisible());
+        QCOMPARE(reason->text(), QString("Konstrukcia: ziadna krivka"));
+        h.clickAll({{100, 100}, {100, 300}});
+        h.press("Lagrange");
+        QCOMPARE(reason->text(), QString("Konstrukcia: rovnake x"));
+        h.press("Vymazanie");
+        h.clickAll({{100, 300}});
+        QCOMPARE(h.state().LastIndex, 0);
+        QCOMPARE(reason->text(), QString("Konstrukcia: malo bodov"));
+        h.press("Vymazanie");
+        h.clickAll({{300, 200}});
+        QCOMPARE(h.state().LastIndex, 1);
+        QVERIFY(!reason->isVisible());
+        QVERIFY(h.boxes.empty());
+    }
+
+    // Tab goes from box to box and slider to slider, the scrolling groups no stop of their own.
+    void tabGoesThroughTheControlsInOrder() {
+        WindowHarness h;
+        telvor::TeachingViewsWindow* views = openViews(h);
+        QStringList stops;
+        for (QWidget* w = views->nextInFocusChain(); w != views; w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->isVisibleTo(views)) {
+                stops << w->objectName();
+            }
+        }
+        QCOMPARE(stops.value(0), QString("Porovnajlagrange"));
+        const qsizetype last = stops.indexOf(QString("Porovnaj") + telvor::Curves().back().name);
+        QVERIFY(last > 0);
+        QCOMPARE(stops.value(last + 1), QString("Konstrukcia"));
+    }
+
+    // "Exportuj obrazok..." writes the picture with the panel beside it while the legend or the
+    // plot is on; "Uloz obrazok" keeps to the drawing area as it is shown.
+    void anExportedFigureHasThePanel() {
+        QTemporaryDir dir;
+        WindowHarness h;
+        h.clickAll(kPoints);
+        h.press("kardinal");
+        openViews(h);
+        h.control<QCheckBox>("Porovnajnewton")->click();
+        h.control<QCheckBox>("BazoveFunkcie")->click();
+        h.answerWith(dir.filePath("figure.png"), "PNG (*.png)");
+        h.w().findChild<QAction*>("ExportPicture1")->trigger();
+        const QImage exported =
+            QImage(dir.filePath("figure.png")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(exported.size(), QSize(649 + 240, 441));
+        QCOMPARE(exported, figure(h.state(), h.state().Views));
+        QCOMPARE(exported.copy(0, 0, 649, 441),
+                 h.w().picture().convertToFormat(QImage::Format_RGB32));
+
+        h.answerSave = [&](QFileDialog& dialog) {
+            dialog.selectFile(dir.filePath("area.bmp"));
+            return QDialog::Accepted;
+        };
+        h.w().findChild<QAction*>("SavePicture1")->trigger();
+        QCOMPARE(QImage(dir.filePath("area.bmp")).convertToFormat(QImage::Format_RGB32),
+                 h.w().picture().convertToFormat(QImage::Format_RGB32));
+        QVERIFY(h.boxes.empty());
     }
 };
 

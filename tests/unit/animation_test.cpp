@@ -12,9 +12,9 @@
 
 #include "constructions/catalog.h"
 #include "figures/gif_writer.h"
+#include "figures/raster_figure.h"
 #include "gif_reading.h"
-#include "raster/raster_canvas.h"
-#include "render/refres.h"
+#include "render/teaching/panel_drawing.h"
 #include "render_process.h"
 #include "state/errors.h"
 #include "test_support.h"
@@ -112,21 +112,22 @@ TEST(GifWriter, RefusesAFrameOfMoreThan256Colours) {
 const std::vector<TPoint> kPoints{{60, 380},  {150, 90},  {280, 330}, {380, 60},
                                   {500, 300}, {600, 120}, {20, 20},   {630, 430}};
 
-// The picture of one redraw of `s` with the construction at t.
+// The figure of one redraw of `s` with the construction at t, with the panel when the views put
+// anything beside the picture.
 QImage pictureAt(const EditorState& s, int hundredths) {
     auto scene = std::make_unique<EditorState>(s);
     scene->Views.construction = true;
     scene->Views.hundredths = hundredths;
-    RasterCanvas canvas;
+    RasterFigure figure(FigureFormat::Bmp, HasPanel(s.Views));
     try {
-        Refres(*scene, canvas);
+        DrawFigure(*scene, figure);
     } catch (const TelvorError&) {
     }
-    return canvas.image().convertToFormat(QImage::Format_RGB32);
+    return figure.image().convertToFormat(QImage::Format_RGB32);
 }
 
 // Every curve, with every other view on: the frames are the redraws at t_k, over the pieces of
-// the curve, and the last one stays longest.
+// the curve, with the legend and the plot beside them, and the last one stays longest.
 TEST(MakeAnimation, FramesAreTheRedrawsAlongT) {
     for (int type = kLagrange; type <= kPiecewiseBezier; ++type) {
         auto s = testing::MakeState(kPoints, type);
@@ -145,6 +146,7 @@ TEST(MakeAnimation, FramesAreTheRedrawsAlongT) {
         EXPECT_FALSE(animation.failure) << *animation.failure;
         const testing::GifAnimation gif = ReadGif(animation.gif);
         ASSERT_EQ(gif.frames.size(), 12u) << FindCurve(type)->name;
+        ASSERT_EQ(gif.frames.front().size(), QSize(kDrawingWidth + kPanelWidth, kDrawingHeight));
         for (int k = 0; k < 12; ++k) {
             const int hundredths = static_cast<int>(std::lround(100.0 * k * pieces / 11));
             ASSERT_EQ(gif.frames[static_cast<std::size_t>(k)], pictureAt(*s, hundredths))
@@ -185,12 +187,14 @@ QStringList pointArguments() {
     return args;
 }
 
-// Sixty frames by default, each the picture that --construction draws at its t: t_k is
-// k * P / 59 rounded to hundredths, P read from the sample table.
+// Sixty frames by default, each the picture that --construction draws at its t, with the panel
+// of the legend and the plot: t_k is k * P / 59 rounded to hundredths, P read from the sample
+// table.
 TEST(RenderAnimate, FramesAreTheConstructionPictures) {
     QTemporaryDir dir;
     const QStringList scene =
-        QStringList{"--curve", "b-spline", "--polygon", "--compare", "bezier"} + pointArguments();
+        QStringList{"--curve", "b-spline", "--polygon", "--compare", "bezier", "--basis"} +
+        pointArguments();
     const testing::RenderRun table = RunRenderer(QStringList{"--samples"} + scene);
     ASSERT_EQ(table.exitCode, 0) << table.err;
     const int pieces = std::stoi(table.out.substr(table.out.find(' ') + 1));

@@ -1,6 +1,6 @@
 // Constructions compared with the current one: each exactly the curve it draws alone,
-// recoloured; a construction that fails is left out with a word in the legend, and no error;
-// two of them at 41 points cost no more than their own redraws.
+// recoloured, under the current picture; a construction that fails is left out with a word in
+// the legend, and no error; two of them at 41 points cost no more than their own redraws.
 
 #include <gtest/gtest.h>
 #include <time.h>
@@ -49,11 +49,11 @@ struct CompareCase {
 
 class ComparedCurve : public ::testing::TestWithParam<CompareCase> {};
 
-// Drawn in the order of the curve types, a compared curve lies under the compared curves of
-// later types only. Its colour is nowhere else but in its legend swatch, in the first columns.
+// Drawn in the order of the curve types, under the picture of the current curve, a compared curve
+// lies under the compared curves of later types and under what that picture does not leave
+// white. Its colour is nowhere else.
 TEST_P(ComparedCurve, HasThePixelsOfItsBlueCurveAloneRecoloured) {
     const CompareCase& c = GetParam();
-    constexpr int kLegendColumns = 20;
     ViewSettings views;
     for (const CurveNumber type : c.compared) {
         SetCompared(views, type, true);
@@ -62,6 +62,7 @@ TEST_P(ComparedCurve, HasThePixelsOfItsBlueCurveAloneRecoloured) {
     for (int set = 0; set < 6; ++set) {
         const std::vector<TPoint> points = RandomPoints(rng, 5 + 2 * set, true);
         const QImage compared = picture(points, c.current, views);
+        const QImage current = picture(points, c.current);
         for (const CurveNumber type : c.compared) {
             const QImage alone = picture(points, type);
             const QRgb own = rgb(FindCurve(type)->colour);
@@ -74,11 +75,12 @@ TEST_P(ComparedCurve, HasThePixelsOfItsBlueCurveAloneRecoloured) {
                         std::any_of(c.compared.begin(), c.compared.end(), [&](CurveNumber later) {
                             return later > type && shown == rgb(FindCurve(later)->colour);
                         });
+                    const bool coveredByThePicture = current.pixel(x, y) != rgb(kWhite);
                     if (blueAlone) {
-                        ASSERT_TRUE(shown == own || coveredLater)
+                        ASSERT_TRUE(shown == own || coveredLater || coveredByThePicture)
                             << FindCurve(type)->name << " at " << x << "," << y << ", set " << set;
                     }
-                    if (shown == own && x >= kLegendColumns) {
+                    if (shown == own) {
                         ASSERT_TRUE(blueAlone)
                             << FindCurve(type)->name << " at " << x << "," << y << ", set " << set;
                     }
@@ -138,20 +140,25 @@ TEST_P(LeftOut, SaysWhyInTheLegendWithoutAnError) {
     auto s = MarkedState(c.points, kBezier, c.fields);
     SetCompared(s->Views, c.compared, true);
     RecordingCanvas canvas;
-    ASSERT_NO_THROW(Refres(*s, canvas));
+    TeachingPanel panel;
+    ASSERT_NO_THROW(Refres(*s, canvas, {}, &panel));
 
-    std::vector<std::string> legend;
     Color pen = kBlack;
     int linesInItsColour = 0;
     for (const Call& call : canvas.calls) {
         pen = call.op == Op::Pen ? call.color : pen;
         linesInItsColour += call.op == Op::LineTo && pen == FindCurve(c.compared)->colour ? 1 : 0;
-        if (call.op == Op::Text) {
-            legend.push_back(call.text);
-        }
+    }
+    ASSERT_TRUE(panel.legend.has_value());
+    std::vector<std::string> legend;
+    for (const LegendEntry& entry : *panel.legend) {
+        legend.push_back(std::string(entry.caption) +
+                         (entry.reason != nullptr ? std::string(": ") + entry.reason : ""));
     }
     const std::vector<std::string> expected{"Bezier", c.legend};
     EXPECT_EQ(legend, expected);
+    EXPECT_EQ(panel.legend->front().colour, kBlue);
+    EXPECT_EQ(panel.legend->back().colour, FindCurve(c.compared)->colour);
     EXPECT_EQ(linesInItsColour, 0);
     EXPECT_EQ(s->SegmentCount, 1);
 }

@@ -41,7 +41,7 @@ std::unique_ptr<EditorState> twoColumns() {
 
 // The curve of `s` drawn on an SVG figure, as far as it can be drawn.
 SvgFigure curveFigure(const EditorState& s) {
-    VectorFigure figure(FigureFormat::Svg);
+    VectorFigure figure(FigureFormat::Svg, false);
     try {
         DrawCurve(s, figure.canvas());
     } catch (const TelvorError&) {
@@ -73,7 +73,7 @@ TEST(VectorFigure, DrawsEachColumnAsOnePolylineThroughItsSamples) {
 // picture to another number of pixels.
 TEST(VectorFigure, GivesItsSizeInPixels) {
     auto s = MakeState({{100, 200}, {300, 100}, {500, 300}}, kBezier);
-    VectorFigure figure(FigureFormat::Svg);
+    VectorFigure figure(FigureFormat::Svg, false);
     Refres(*s, figure.canvas());
     const SvgFigure svg = ReadSvg(figure.finish());
     ASSERT_EQ(svg.error, "");
@@ -114,7 +114,7 @@ TEST(VectorFigure, DrawsTheSceneInTheRedrawsOrderAndColours) {
     auto s = MakeState({{100, 200}, {300, 100}, {500, 300}}, kBezier);
     s->LomCiara = true;
     s->Riad = true;
-    VectorFigure figure(FigureFormat::Svg);
+    VectorFigure figure(FigureFormat::Svg, false);
     Refres(*s, figure.canvas());
     const SvgFigure svg = ReadSvg(figure.finish());
     EXPECT_EQ(svg.shapes, (QStringList{"rect", "polyline #ff0000",  // clear, polygon
@@ -130,7 +130,7 @@ TEST(VectorFigure, DrawsTheSceneInTheRedrawsOrderAndColours) {
 TEST(VectorFigure, LeavesOutMarkersOffTheArea) {
     auto s = MakeState({{100, 200}, {-50, 200}, {300, 900}});
     s->Riad = true;
-    VectorFigure figure(FigureFormat::Svg);
+    VectorFigure figure(FigureFormat::Svg, false);
     Refres(*s, figure.canvas());
     EXPECT_EQ(ReadSvg(figure.finish()).circles, 1);
 }

@@ -79,6 +79,7 @@ class PlainCanvas : public Canvas {
             }
         }
     }
+    int textWidth(const std::string& text) override { return glyphs_.stamp(text, brush_).width; }
 
   private:
     void put(std::int64_t x, std::int64_t y, QRgb color) {

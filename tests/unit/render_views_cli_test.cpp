@@ -1,8 +1,10 @@
-// telvor-render's teaching views, run as a user runs them: the compared curves, the point at t
-// and the plot of the blending functions in the written picture.
+// telvor-render's teaching views, run as a user runs them: the compared curves and the point at t
+// under the written picture, the legend and the plot of the blending functions in a panel beside
+// it.
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -63,22 +65,26 @@ INSTANTIATE_TEST_SUITE_P(Arguments, RenderViewUsage,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Each compared curve recoloured to blue is the blue curve of that construction alone, where the
-// other compared curve, drawn later, does not cover it (the legend's swatches aside).
+// other compared curve, drawn later, and the current curve over both do not cover it.
 TEST(RenderViews, ComparedCurvesAreTheCurvesAloneRecoloured) {
     Pictures pictures;
     const QImage compared =
         pictures.draw("compared", {"--compare", "bezier,b-spline", "--curve", "c2-spline"});
+    const QImage current = pictures.draw("c2-spline", {"--curve", "c2-spline"});
     const QImage bezier = pictures.draw("bezier", {"--curve", "bezier"});
     const QImage bSpline = pictures.draw("b-spline", {"--curve", "b-spline"});
     const QRgb bezierColour = rgb(FindCurve(3)->colour);
     const QRgb bSplineColour = rgb(FindCurve(7)->colour);
     int bezierPixels = 0;
-    for (int y = 0; y < compared.height(); ++y) {
-        for (int x = 20; x < compared.width(); ++x) {
+    for (int y = 0; y < 441; ++y) {
+        for (int x = 0; x < 649; ++x) {
             const QRgb shown = compared.pixel(x, y);
+            const bool onTop = current.pixel(x, y) == rgb(kBlue);
+            ASSERT_EQ(shown == rgb(kBlue), onTop) << x << "," << y;
             const bool bezierBlue = bezier.pixel(x, y) == rgb(kBlue);
-            ASSERT_EQ(shown == bezierColour, bezierBlue && shown != bSplineColour) << x << "," << y;
-            ASSERT_EQ(shown == bSplineColour, bSpline.pixel(x, y) == rgb(kBlue)) << x << "," << y;
+            const bool bSplineBlue = bSpline.pixel(x, y) == rgb(kBlue);
+            ASSERT_EQ(shown == bezierColour, bezierBlue && !bSplineBlue && !onTop) << x << "," << y;
+            ASSERT_EQ(shown == bSplineColour, bSplineBlue && !onTop) << x << "," << y;
             bezierPixels += shown == bezierColour;
         }
     }
@@ -162,23 +168,62 @@ TEST(RenderViews, ThePointAtTIsTheSampleOfItsRow) {
     }
 }
 
-// The plot covers the bottom-right corner and nothing else.
-TEST(RenderViews, TheBasisPlotTakesOnlyItsCorner) {
+// The legend and the plot go into a panel right of the picture, which grows by it in every
+// format; the picture keeps every pixel of the plain one that is not white, and with nothing
+// compared it is the plain one. The construction alone adds no panel.
+TEST(RenderViews, TheLegendAndThePlotGoBesideThePicture) {
     Pictures pictures;
-    const QRect corner(649 - 6 - 210, 441 - 6 - 130, 210, 130);
     for (const char* curve : {"lagrange", "bezier", "c2-spline", "b-spline"}) {
         const QImage plain = pictures.draw("plain", {"--curve", curve, "--polygon"});
-        const QImage plotted = pictures.draw("plot", {"--curve", curve, "--polygon", "--basis"});
-        int changed = 0;
-        for (int y = 0; y < plain.height(); ++y) {
-            for (int x = 0; x < plain.width(); ++x) {
-                if (plain.pixel(x, y) != plotted.pixel(x, y)) {
-                    ASSERT_TRUE(corner.contains(x, y)) << curve << " at " << x << "," << y;
-                    ++changed;
+        ASSERT_EQ(plain.size(), QSize(649, 441));
+        for (const QStringList& views :
+             {QStringList{"--basis"}, QStringList{"--compare", "newton"},
+              QStringList{"--basis", "--compare", "all", "--construction", "0.5"}}) {
+            const std::string name = curve + (" " + views.join(' ').toStdString());
+            const QImage shown =
+                pictures.draw("plot", QStringList{"--curve", curve, "--polygon"} + views);
+            ASSERT_EQ(shown.size(), QSize(649 + 240, 441)) << name;
+            if (!views.contains("--compare")) {
+                EXPECT_EQ(shown.copy(0, 0, 649, 441), plain) << name;
+            }
+            for (int y = 0; y < 441; ++y) {
+                for (int x = 0; x < 649; ++x) {
+                    if (plain.pixel(x, y) != rgb(kWhite)) {
+                        ASSERT_EQ(shown.pixel(x, y), plain.pixel(x, y))
+                            << name << " at " << x << "," << y;
+                    }
                 }
             }
+            int panelInk = 0;
+            for (int y = 0; y < 441; ++y) {
+                for (int x = 650; x < shown.width(); ++x) {
+                    panelInk += shown.pixel(x, y) != rgb(kWhite);
+                }
+            }
+            EXPECT_GT(panelInk, 250) << name;
         }
-        EXPECT_GT(changed, 500) << curve;
+        const QImage construction =
+            pictures.draw("t", {"--curve", curve, "--polygon", "--construction", "0.5"});
+        EXPECT_EQ(construction.size(), QSize(649, 441)) << curve;
+    }
+    // Every format grows alike.
+    QTemporaryDir dir;
+    for (const char* format : {"png", "svg", "pdf"}) {
+        const QString file = dir.filePath(QStringLiteral("figure.") + format);
+        const testing::RenderRun run =
+            RunRenderer(QStringList{"--curve", "bezier", "--basis", "--out", file} + kPoints);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray contents = written.readAll();
+        if (std::string(format) == "png") {
+            EXPECT_EQ(QImage::fromData(contents).size(), QSize(889, 441));
+        } else if (std::string(format) == "svg") {
+            EXPECT_TRUE(contents.contains(R"(<svg width="889" height="441")"));
+            EXPECT_TRUE(contents.contains(R"(viewBox="0 0 889 441")"));
+        } else {
+            EXPECT_TRUE(contents.contains("/MediaBox [0 0 889.000000 441.000000]"));
+        }
     }
 }
 

@@ -243,7 +243,8 @@ TEST(ConstructionAtT, LeavesOutWhatLiesBeyondThePixels) {
         for (int hundredths = 0; hundredths <= 100 * s->SegmentCount; hundredths += 50) {
             s->Views.hundredths = hundredths;
             RecordingCanvas canvas;
-            EXPECT_NO_THROW(DrawConstructionAt(*s, canvas)) << FindCurve(type)->name;
+            EXPECT_NO_THROW(DrawConstruction(*s, ConstructPointAtT(*s), canvas))
+                << FindCurve(type)->name;
         }
     }
 }

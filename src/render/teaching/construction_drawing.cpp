@@ -1,6 +1,7 @@
 #include "render/teaching/construction_drawing.h"
 
 #include "constructions/catalog.h"
+#include "constructions/reasons.h"
 #include "render/teaching/construction_parts.h"
 #include "render/teaching/t_position.h"
 
@@ -10,22 +11,43 @@ bool HasCurve(const EditorState& s) {
     return FindCurve(s.CurveType) != nullptr && s.LastIndex >= 1 && s.SegmentCount >= 1;
 }
 
-void DrawConstructionAt(const EditorState& s, Canvas& canvas) {
-    if (!HasCurve(s)) {
-        return;
+const char* WhyNoCurve(const EditorState& s) {
+    const CurveKind* kind = FindCurve(s.CurveType);
+    if (kind == nullptr) {
+        return kNoCurveChosen;
+    }
+    if (const char* why = WhyNotRun(*kind, InputsOf(s))) {
+        return why;
+    }
+    return s.SegmentCount < 1 ? kTooFewPoints : nullptr;
+}
+
+PointConstruction ConstructPointAtT(const EditorState& s) {
+    PointConstruction construction;
+    construction.reason = WhyNoCurve(s);
+    if (construction.reason != nullptr) {
+        return construction;
     }
     const auto [column, row] = LocateT(s.Views.hundredths, s.SegmentCount);
-    ConstructionAtT at;
+    construction.column = column;
     try {
-        at = FindCurve(s.CurveType)->at(InputsOf(s), column, row);
-    } catch (const TelvorError&) {
-        return;  // what the construction cannot compute, it has drawn no curve of either
+        construction.parts = FindCurve(s.CurveType)->at(InputsOf(s), column, row);
+    } catch (const TelvorError& error) {
+        construction.reason = ReasonOf(error.code());
     }
+    return construction;
+}
+
+void DrawConstruction(const EditorState& s, const PointConstruction& construction, Canvas& canvas) {
+    if (!construction.parts) {
+        return;
+    }
+    const ConstructionAtT& at = *construction.parts;
     if (at.abscissa) {
         DrawAbscissa(s, canvas, *at.abscissa);
     }
     if (at.pieceBand) {
-        DrawPieceBand(s, canvas, column);
+        DrawPieceBand(s, canvas, construction.column);
     }
     if (!at.net.empty()) {
         DrawNet(canvas, at.net, at.netPoints);

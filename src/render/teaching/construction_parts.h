@@ -10,7 +10,7 @@
 namespace telvor {
 
 // The parts of the construction at t, each drawn as the construction hands it over, in light
-// colours (see DrawConstructionAt for their order).
+// colours (see DrawConstruction for their order).
 
 // The vertical line across the area at the abscissa x.
 void DrawAbscissa(const EditorState& s, Canvas& canvas, double x);
