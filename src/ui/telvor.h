@@ -159,6 +159,8 @@ class TTelvor : public QMainWindow {
     void recordStep(const WindowRecord& before);
     void recordClick(const std::vector<TPoint>& before, bool wasDragging);
     void restore(const WindowRecord& record);
+    // A point set read from a file takes the window's place as one step of the history.
+    void takePointSet(const PointSet& set);
     void applySettings(const WindowSettings& settings);
     void takeBackDrag();
     void updateHistoryActions();

@@ -45,12 +45,16 @@ void TTelvor::openPointsFrom(const FileName& name) {
     if (!unsavedWorkMayGo()) {
         return;
     }
-    const WindowRecord before = recordWindow();
-    restore(recordOf(set));
-    recordStep(before);
+    takePointSet(set);
     history_->setClean();
     workFile_ = name;
     Refres();
+}
+
+void TTelvor::takePointSet(const PointSet& set) {
+    const WindowRecord before = recordWindow();
+    restore(recordOf(set));
+    recordStep(before);
 }
 
 void TTelvor::savePoints() {

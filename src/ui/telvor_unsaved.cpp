@@ -128,9 +128,7 @@ void TTelvor::restoreLeftWork() {
         autosave_.remove();
         return;
     }
-    const WindowRecord before = recordWindow();
-    restore(recordOf(set));
-    recordStep(before);
+    takePointSet(set);
     Refres();
 }
 
