@@ -12,6 +12,7 @@
 #include "ui/core_texts.h"
 #include "ui/follow_language.h"
 #include "ui/image_view.h"
+#include "ui/menu_bar_keyboard.h"
 #include "ui/menu_bar_style.h"
 #include "ui/telvor.h"
 
@@ -63,16 +64,18 @@ void TTelvor::createCurveMenu() {
     menuBar()->insertMenu(About1, curves);
 }
 
-// F10 opens the first menu with its first entry lit, as Alt and the arrows would; the bar then
-// shows which entry the keyboard is on.
+// F10 opens the first menu with its first entry lit, as Alt and the arrows would: the bar has the
+// keyboard, and shows which entry the keyboard is on.
 void TTelvor::createMenuKeys() {
     new MenuBarFocusStyle(menuBar());
+    auto* barKeyboard = new MenuBarKeyboard(menuBar());
     auto* firstMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(firstMenu, &QShortcut::activated, this, [this] {
+    connect(firstMenu, &QShortcut::activated, this, [this, barKeyboard] {
         QAction* title = menuBar()->actions().value(0);
         if (title == nullptr || title->menu() == nullptr) {
             return;
         }
+        barKeyboard->take();
         menuBar()->setActiveAction(title);
         for (QAction* entry : title->menu()->actions()) {
             if (entry->isVisible() && entry->isEnabled() && !entry->isSeparator()) {

@@ -6,11 +6,8 @@
 # Skipped where Xvfb, xdotool, D-Bus, the accessibility bus or pyatspi are not installed.
 # Usage: accessibility_end_to_end.sh TELVOR SCREEN_PROBE TELVOR_RENDER
 set -u
-telvor=$1
-probe=$2
-render=$3
 # shellcheck source-path=SCRIPTDIR
-. "$(dirname "$0")/e2e_lib.sh"
+. "$(dirname "$0")/e2e_lib.sh" "$@"
 
 # pyatspi is a package of the system's Python.
 python=/usr/bin/python3

@@ -1,7 +1,11 @@
 # shellcheck shell=bash
 # What the end-to-end scripts share: the virtual display, the program's main window, the pointer
-# and the keys through xdotool, and pictures compared with telvor-render's. A script sets
-# telvor, probe and render (the programs it was given) and then sources this file.
+# and the keys through xdotool, and pictures compared with telvor-render's. A script sources this
+# file with the programs it was given, which it keeps in telvor, probe and render:
+#     . "$(dirname "$0")/e2e_lib.sh" "$@"    # TELVOR SCREEN_PROBE TELVOR_RENDER
+telvor=$1
+probe=$2
+render=$3
 skip=77
 
 # Runs the calling script again, with the same arguments, on a virtual X display of SIZE
@@ -30,6 +34,17 @@ begin_run() {
     keep_work=0
     start_telvor
     trap 'kill "$pid" 2>/dev/null; [ "$keep_work" -eq 1 ] || rm -rf "$work"' EXIT
+}
+
+# The start of a script: on a virtual display of SIZE with the TOOLS it needs (as
+# run_on_virtual_display), a run named NAME (as begin_run) and the program's main window found.
+# Usage: start_end_to_end SIZE "TOOL..." NAME ARGUMENT...
+start_end_to_end() {
+    local size=$1 tools=$2 name=$3
+    shift 3
+    run_on_virtual_display "$size" "$tools" "$@"
+    begin_run "$name"
+    find_main_window
 }
 
 # Starts the program with ARGUMENTS; the trap of begin_run ends the last one started.
@@ -69,6 +84,14 @@ find_main_window() {
     cx=$((ax - 24))
     cy=$((ay - 24))
 }
+
+# The error boxes and questions carry the program's title, as the main window does while no point
+# is changed. Counts those besides the main window WINDOW (an id; "none" before it is known).
+boxes_besides() {
+    xdotool search --onlyvisible --name '^Telvor2000$' 2>/dev/null | grep -cvx "$1"
+}
+# Succeeds while COUNT boxes are open besides the main window.
+boxes_open() { [ "$(boxes_besides "$window")" -eq "$1" ]; }
 
 # xdotool's --sync waits for a move, which never comes when the pointer is there already.
 move_to() {

@@ -6,15 +6,10 @@
 # picture is compared pixel for pixel with telvor-render's.
 # Usage: end_to_end.sh TELVOR SCREEN_PROBE TELVOR_RENDER
 set -u
-telvor=$1
-probe=$2
-render=$3
 # shellcheck source-path=SCRIPTDIR
-. "$(dirname "$0")/e2e_lib.sh"
+. "$(dirname "$0")/e2e_lib.sh" "$@"
 
-run_on_virtual_display 1280x1024 "xdotool xprop" "$@"
-begin_run telvor-end-to-end
-find_main_window
+start_end_to_end 1280x1024 "xdotool xprop" telvor-end-to-end "$@"
 
 # A jump from outside the window brings only an enter event; a real mouse moves on from there.
 enter_area() { move_area $(($1 - 1)) $(($2 - 1)) && move_area "$1" "$2"; }
@@ -32,11 +27,6 @@ bare_strip=(12 200)
 about_menu=(178 -10) # "O programe" on the menu bar above the client area, after "Zobrazenie"
 
 windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
-# The error boxes carry the program's title, as the window does while no point is changed.
-boxes_open() {
-    [ "$(xdotool search --onlyvisible --name '^Telvor2000$' 2>/dev/null | grep -cvx "$window")" \
-        -eq "$1" ]
-}
 has_focus() { [ "$(xdotool getwindowfocus)" = "$window" ]; }
 marker_near() { "$probe" near $((ax + $1)) $((ay + $2)) 2 808000; }
 

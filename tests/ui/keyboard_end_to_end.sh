@@ -13,15 +13,10 @@
 # whole, byte for byte.
 # Usage: keyboard_end_to_end.sh TELVOR SCREEN_PROBE TELVOR_RENDER
 set -u
-telvor=$1
-probe=$2
-render=$3
 # shellcheck source-path=SCRIPTDIR
-. "$(dirname "$0")/e2e_lib.sh"
+. "$(dirname "$0")/e2e_lib.sh" "$@"
 
-run_on_virtual_display 1280x1024 xdotool "$@"
-begin_run telvor-keyboard-end-to-end
-find_main_window
+start_end_to_end 1280x1024 xdotool telvor-keyboard-end-to-end "$@"
 
 # The cursor starts at the centre of the area; its pixels reach 9 pixels from its position
 # (kCursorReach in src/ui/keyboard_cursor.h), its arms 8, black.

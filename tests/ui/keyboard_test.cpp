@@ -526,6 +526,56 @@ class KeyboardTest : public QObject {
         popup->close();
     }
 
+    // The arrows take the keyboard along the bar to "O programe", an entry without a menu,
+    // however the bar was reached: Return opens the About box, Escape leaves the bar. Either
+    // way the keyboard goes back to "Koniec", which had it before, and the window stays. The box
+    // runs for real, so that the window loses the activation to it and gets it back.
+    void theBarsOwnEntryTakesTheKeys_data() {
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<QStringList>("boxes");
+        const QStringList about{"Information"};
+        QTest::newRow("F10, Return") << "F10"
+                                     << "Return" << about;
+        QTest::newRow("F10, Enter") << "F10"
+                                    << "Enter" << about;
+        QTest::newRow("F10, Escape") << "F10"
+                                     << "Esc" << QStringList();
+        QTest::newRow("Alt, Return") << "Alt"
+                                     << "Return" << about;
+        QTest::newRow("Alt, Escape") << "Alt"
+                                     << "Esc" << QStringList();
+        QTest::newRow("F10 after Alt, Return") << "Alt F10"
+                                               << "Return" << about;
+    }
+    void theBarsOwnEntryTakesTheKeys() {
+        QFETCH(QString, opening);
+        QFETCH(QString, closing);
+        QFETCH(QStringList, boxes);
+        WindowHarness h;
+        QStringList shown;
+        h.runForReal = [&shown](QDialog& box) {
+            shown << box.windowTitle();
+            QTimer::singleShot(0, &box, &QDialog::accept);
+            return box.exec();
+        };
+        QCOMPARE(QApplication::focusWidget(), h.control("Exit2"));
+        QMenuBar* bar = h.w().menuBar();
+        type(opening);
+        for (qsizetype i = 0;
+             i < bar->actions().size() && bar->activeAction() != entry(h, "About1"); ++i) {
+            type("Right");
+        }
+        QCOMPARE(bar->activeAction(), entry(h, "About1"));
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        type(closing);
+        QCOMPARE(shown, boxes);
+        QVERIFY(h.w().isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&h.w()));
+        QTRY_COMPARE(QApplication::focusWidget(), h.control("Exit2"));
+        QCOMPARE(bar->activeAction(), nullptr);
+    }
+
     void altAndALetterOpenAMenu_data() {
         QTest::addColumn<int>("letter");
         QTest::addColumn<QString>("menu");

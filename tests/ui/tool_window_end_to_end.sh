@@ -8,15 +8,10 @@
 # picture is compared pixel for pixel with telvor-render's.
 # Usage: tool_window_end_to_end.sh TELVOR SCREEN_PROBE TELVOR_RENDER
 set -u
-telvor=$1
-probe=$2
-render=$3
 # shellcheck source-path=SCRIPTDIR
-. "$(dirname "$0")/e2e_lib.sh"
+. "$(dirname "$0")/e2e_lib.sh" "$@"
 
-run_on_virtual_display 1024x768 xdotool "$@"
-begin_run telvor-tool-window-end-to-end
-find_main_window
+start_end_to_end 1024x768 xdotool telvor-tool-window-end-to-end "$@"
 
 points=(60,380 150,90 280,330 380,60 500,300 600,120)
 place_points() {

@@ -7,25 +7,14 @@
 # is compared pixel for pixel with telvor-render's.
 # Usage: unsaved_end_to_end.sh TELVOR SCREEN_PROBE TELVOR_RENDER
 set -u
-telvor=$1
-probe=$2
-render=$3
 # shellcheck source-path=SCRIPTDIR
-. "$(dirname "$0")/e2e_lib.sh"
+. "$(dirname "$0")/e2e_lib.sh" "$@"
 
-run_on_virtual_display 1280x1024 xdotool "$@"
-begin_run telvor-unsaved-end-to-end
-find_main_window
+start_end_to_end 1280x1024 xdotool telvor-unsaved-end-to-end "$@"
 
 points=(120,300 320,100 520,350)
 autosaves=$XDG_STATE_HOME/telvor
 
-# The questions and error boxes carry the program's title; the main window does too while no
-# point is changed, so it is left out by its id once it is known.
-boxes_besides() {
-    xdotool search --onlyvisible --name '^Telvor2000$' 2>/dev/null | grep -cvx "$1"
-}
-boxes_open() { [ "$(boxes_besides "$window")" -eq "$1" ]; }
 # Before the main window is known: the windows titled Telvor2000, boxes and main window alike.
 titled_program() { [ "$(boxes_besides none)" -eq "$1" ]; }
 titled() { [ "$(xdotool getwindowname "$window")" = "$1" ]; }

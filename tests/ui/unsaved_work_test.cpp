@@ -13,6 +13,7 @@
 
 #include "constructions/catalog.h"
 #include "files/point_set.h"
+#include "lecture_points.h"
 #include "left_work.h"
 #include "state/fpu.h"
 #include "window_harness.h"
@@ -23,13 +24,6 @@ using namespace telvor::test;
 
 namespace {
 
-const PointSet kLecture{{{100, 300}, {300, 100}, {500, 250}, {600, 60}},
-                        telvor::kBetaSpline,
-                        "2",
-                        "1",
-                        "3",
-                        true,
-                        false};
 const std::vector<TPoint> kThree{{100, 300}, {300, 100}, {500, 350}};
 const QString kQuestion = "Body nie su ulozene. Ulozit ich?";
 const QString kLeftWorkQuestion =

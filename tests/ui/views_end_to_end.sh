@@ -10,16 +10,11 @@
 # window's).
 # Usage: views_end_to_end.sh TELVOR SCREEN_PROBE TELVOR_RENDER
 set -u
-telvor=$1
-probe=$2
-render=$3
 # shellcheck source-path=SCRIPTDIR
-. "$(dirname "$0")/e2e_lib.sh"
+. "$(dirname "$0")/e2e_lib.sh" "$@"
 
 # Wide enough for the tool window beside the main window.
-run_on_virtual_display 1600x1024 xdotool "$@"
-begin_run telvor-views-end-to-end
-find_main_window
+start_end_to_end 1600x1024 xdotool telvor-views-end-to-end "$@"
 
 views_open() { xdotool search --onlyvisible --name '^Ucebne pohlady$' >/dev/null 2>&1; }
 views_closed() { ! views_open; }

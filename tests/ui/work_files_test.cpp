@@ -10,6 +10,7 @@
 
 #include "bad_point_sets.h"
 #include "constructions/catalog.h"
+#include "lecture_points.h"
 #include "raster/raster_canvas.h"
 #include "render/refres.h"
 #include "state/fpu.h"
@@ -23,14 +24,6 @@ using telvor::testing::ContentsOf;
 using namespace telvor::test;
 
 namespace {
-
-const PointSet kLecture{{{100, 300}, {300, 100}, {500, 250}, {600, 60}},
-                        telvor::kBetaSpline,
-                        "2",
-                        "1",
-                        "3",
-                        true,
-                        false};
 
 QString writePointSet(const QTemporaryDir& dir, const PointSet& set) {
     const QString name = dir.filePath("lecture.tvr");
