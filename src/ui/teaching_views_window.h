@@ -35,6 +35,10 @@ class TeachingViewsWindow : public QDialog {
     Q_OBJECT
 
   public:
+    // The sliders' widths at the window's own size and at its smallest useful size.
+    static constexpr int kSliderWidth = 180;
+    static constexpr int kCompactSliderWidth = 110;
+
     // The parameter fields, in the order of their sliders.
     enum Field { AlfaBeta1, Beta2, Stupen };
 
