@@ -6,6 +6,7 @@
 
 #include "ui/accessible_area.h"
 #include "ui/image_view.h"
+#include "ui/panel_part_view.h"
 #include "ui/speed_button.h"
 
 namespace telvor {
@@ -102,6 +103,12 @@ QAccessibleInterface* createInterface(const QString& className, QObject* object)
     }
     if (className == QLatin1String(SpeedButton::staticMetaObject.className())) {
         return new AccessibleCurveButton(static_cast<SpeedButton*>(object));
+    }
+    if (className == QLatin1String(PanelPartView::staticMetaObject.className())) {
+        auto* part = static_cast<PanelPartView*>(object);
+        return new QAccessibleWidget(part, part->part() == PanelPartView::Part::Legend
+                                               ? QAccessible::StaticText
+                                               : QAccessible::Chart);
     }
     if (className == QLatin1String("QWidget") && object->isWidgetType()) {
         return new AccessibleWithoutDecoration(static_cast<QWidget*>(object));

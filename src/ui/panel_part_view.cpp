@@ -106,9 +106,7 @@ QString PanelPartView::description() const {
             lines << line;
         }
     } else if (part_ == Part::Plot && plot_) {
-        if (plot_->caption != nullptr) {
-            lines << say(kCurvesContext, plot_->caption);
-        }
+        lines << QString::fromStdString(BasisPlotTitle(*plot_, words_));
         if (plot_->reason != nullptr) {
             lines << say(kViewsContext, plot_->reason);
         }

@@ -33,6 +33,8 @@ class PanelPartView : public QWidget {
     // the next paint.
     void showPanel(const TeachingPanel& panel);
 
+    Part part() const { return part_; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

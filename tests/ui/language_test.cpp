@@ -446,15 +446,15 @@ class LanguageTest : public QObject {
         QTest::addRow("source") << "system"
                                 << "Konstrukcia: ziadna krivka"
                                 << "Lagrange: malo bodov"
-                                << "ziadna krivka";
+                                << "Bazove funkcie\nziadna krivka";
         QTest::addRow("en") << "en"
                             << "Construction: no curve chosen"
                             << "Lagrange: too few points"
-                            << "no curve chosen";
+                            << "Basis functions\nno curve chosen";
         QTest::addRow("sk") << "sk"
                             << "Konštrukcia: žiadna krivka"
                             << "Lagrange: málo bodov"
-                            << "žiadna krivka";
+                            << "Bázové funkcie\nžiadna krivka";
     }
     void theViewsWordsSpeakTheLanguage() {
         QFETCH(QString, language);

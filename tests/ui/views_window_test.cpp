@@ -2,6 +2,7 @@
 // the menu without blocking the main window, its boxes and sliders redraw, the legend and the
 // plot show in it as the figures' panel shows them, and closing it brings back the picture of
 // the design, pixel for pixel.
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -645,6 +646,14 @@ class ViewsWindowTest : public QObject {
                  }));
         QVERIFY(plot->width() >= telvor::kPlotMinWidth && plot->height() >= telvor::kPlotMinHeight);
         QCOMPARE(legend->toolTip(), QString("Bezier\nLagrange\nB-spline"));
+        // A screen reader reads the legend as text and the plot as a chart with its title.
+        QAccessibleInterface* readLegend = QAccessible::queryAccessibleInterface(legend);
+        QAccessibleInterface* readPlot = QAccessible::queryAccessibleInterface(plot);
+        QCOMPARE(readLegend->role(), QAccessible::StaticText);
+        QCOMPARE(readLegend->text(QAccessible::Description), QString("Bezier\nLagrange\nB-spline"));
+        QCOMPARE(readPlot->role(), QAccessible::Chart);
+        QCOMPARE(readPlot->text(QAccessible::Name), QString("Graf bazovych funkcii"));
+        QCOMPARE(readPlot->text(QAccessible::Description), QString("Bezier: cely rozsah"));
 
         const QImage withViews = h.w().picture().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(withViews,

@@ -260,4 +260,8 @@ void DrawBasisPlot(const BasisPlot& plot, Canvas& canvas, PanelBox box, const Tr
     drawKey(functions, canvas, box, f, keyTop, colourOf);
 }
 
+std::string BasisPlotTitle(const BasisPlot& plot, const Translate& words) {
+    return title(plot, fittedRange(plot.functions), words);
+}
+
 }  // namespace telvor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "render/canvas.h"
 #include "render/teaching/panel_box.h"
 #include "render/teaching/teaching_panel.h"
@@ -22,5 +24,8 @@ inline constexpr int kPlotMinHeight = 120;
 // it) for each function while they are few, else the numbers under the functions' homes. Without
 // functions, the word that says why.
 void DrawBasisPlot(const BasisPlot& plot, Canvas& canvas, PanelBox box, const Translate& words);
+
+// The plot's title, as DrawBasisPlot writes it: the curve's caption and the range plotted.
+std::string BasisPlotTitle(const BasisPlot& plot, const Translate& words);
 
 }  // namespace telvor
