@@ -35,9 +35,13 @@ void PanelPartView::setWords(Translate words) {
     showWords();
 }
 
+// Told to a screen reader only when it changes: the redraw comes at every mouse move.
 void PanelPartView::showWords() {
-    setAccessibleDescription(description());
-    setToolTip(description());
+    const QString words = description();
+    if (words != accessibleDescription()) {
+        setAccessibleDescription(words);
+        setToolTip(words);
+    }
     update();
 }
 
