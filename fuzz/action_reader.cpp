@@ -1,5 +1,7 @@
 #include "action_reader.h"
 
+#include "state/editor_state.h"
+
 namespace telvor::fuzz {
 
 std::uint8_t ActionReader::byte() {
@@ -19,8 +21,8 @@ TPoint ActionReader::point() {
         }
         return value % (span + 200) - 100;
     };
-    const int x = coordinate(649);
-    const int y = coordinate(441);
+    const int x = coordinate(kDrawingWidth);
+    const int y = coordinate(kDrawingHeight);
     return {x, y};
 }
 

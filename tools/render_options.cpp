@@ -6,6 +6,7 @@
 #include "constructions/catalog.h"
 #include "state/errors.h"
 #include "state/point_slots.h"
+#include "state/sample_table.h"
 
 namespace telvor {
 
@@ -88,7 +89,7 @@ int parseHundredths(const std::string& text) {
     if (text.empty() || error != std::errc() || last != end || !(t >= 0 && t <= kFarthest)) {
         throw UsageError("--construction takes a number from 0 to 1000, not '" + text + "'");
     }
-    return static_cast<int>(std::lround(t * 100));
+    return static_cast<int>(std::lround(t * kLastRow));
 }
 
 int parseFrames(const std::string& text) {

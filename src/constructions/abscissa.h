@@ -11,12 +11,12 @@ namespace telvor {
 inline double Abscissa(const ConstructionInputs& in, int t) {
     const int span = (in.MaxX - in.MinX) * t;
     return static_cast<double>(static_cast<Extended>(in.MinX) +
-                               static_cast<Extended>(span) / 100.0L);
+                               static_cast<Extended>(span) / kLastRow);
 }
 
 // Row t of a parametric piece lies at u = t / 100, formed in extended and held as a double.
 inline double RowParameter(int t) {
-    return static_cast<double>(t / 100.0L);
+    return static_cast<double>(static_cast<Extended>(t) / kLastRow);
 }
 
 }  // namespace telvor

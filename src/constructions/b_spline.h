@@ -38,7 +38,7 @@ inline Extended BSplineKnot(int i) {
 // double. The knots are one apart, so the first term is the same for every piece of a row:
 // BSplineRowOffset gives it once.
 inline Extended BSplineRowOffset(int row) {
-    return ((BSplineKnot(1) - BSplineKnot(0)) * row) / 100.0L;
+    return ((BSplineKnot(1) - BSplineKnot(0)) * row) / kLastRow;
 }
 inline double BSplineParameter(Extended rowOffset, int k) {
     return static_cast<double>(rowOffset + BSplineKnot(k));

@@ -146,6 +146,18 @@ void sweepEpilogue(const Piece& piece, int r, Extended* top, Extended (&carry)[K
     }
 }
 
+// The rest of a sweep, once the carries hold the levels' entries left of column `first`: the
+// columns up to where the back's entries begin, then the epilogue when they begin within p.
+template <int K>
+void sweepOnFrom(const Piece& piece, int r, int first, const Extended* below, Extended* top,
+                 Extended (&carry)[K]) {
+    sweepColumns<K>(piece.alpha, r, first, std::min(piece.p, piece.firstBack + r - 2), below, top,
+                    carry);
+    if (piece.firstBack + r - 1 <= piece.p) {
+        sweepEpilogue<K>(piece, r, top, carry);
+    }
+}
+
 // A sweep from the triangle's edge: level r + l has the columns r + l..p, so in the prologue,
 // columns r..r+K-2, the levels begin one column apart. K < firstBack leaves a column between
 // the prologue and the epilogue.
@@ -163,11 +175,7 @@ void sweepFromEdge(const Piece& piece, int r, const Extended* below, Extended* t
         }
         carry[j + 1] = entry;
     }
-    sweepColumns<K>(alpha, r, r + K - 1, std::min(piece.p, piece.firstBack + r - 2), below, top,
-                    carry);
-    if (piece.firstBack + r - 1 <= piece.p) {
-        sweepEpilogue<K>(piece, r, top, carry);
-    }
+    sweepOnFrom<K>(piece, r, r + K - 1, below, top, carry);
 }
 
 // A sweep that starts right of the front, whose last column holds the carries. Every level is
@@ -183,11 +191,7 @@ void sweepFromFront(const Piece& piece, int r, const Extended* below, Extended* 
     for (int l = 0; l < K; ++l) {
         carry[l] = left[std::min(l, height)];
     }
-    sweepColumns<K>(piece.alpha, r, piece.lastFront + 1, std::min(piece.p, piece.firstBack + r - 2),
-                    below, top, carry);
-    if (piece.firstBack + r - 1 <= piece.p) {
-        sweepEpilogue<K>(piece, r, top, carry);
-    }
+    sweepOnFrom<K>(piece, r, piece.lastFront + 1, below, top, carry);
 }
 
 template <int K>

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "constructions/abscissa.h"
-#include "parallel/split_rows.h"
-
 namespace telvor {
 namespace {
+
+// The polygon with its end points tripled: piece k blends Q[k-2..k+1].
+constexpr int kEndCopies = 2;
 
 // delta is taken as it comes: when it is zero the first division fails, as zero over zero (an
 // invalid operation) or else as a division by zero. The failure is named here, before the
@@ -39,39 +39,21 @@ void BetaSpline(const ConstructionInputs& in, Curve& out) {
     out.SegmentCount = n + 2;
     const double beta1 = in.Fields.alfaBeta1.value();
     const double beta2 = in.Fields.beta2.value();
-    const LengthenedPolygon<2> q(in);
+    const LengthenedPolygon<kEndCopies> q(in);
 
     const BetaShape shape = BetaShapeOf(beta1, beta2);
     const Extended delta = BetaDenominator(shape);
-    std::array<RowWeights, kSampleRows> numerators;
-    for (int i = 0; i < kSampleRows; ++i) {
-        numerators[i] = BetaNumerators(shape, RowParameter(i));
-    }
+    const std::array<RowWeights, kSampleRows> numerators =
+        EveryRow([&shape](double t) { return BetaNumerators(shape, t); });
     // Piece k's sample at row i; x before y, so that a failure of y leaves x written.
-    const auto sample = [&q, &out, delta](int k, int i, const RowWeights& w) {
-        const auto [a, b, c, d] = q.fourFrom(k - 2);
-        const double x = BlendCoordinate(w, a.X, b.X, c.X, d.X);
-        out.SampleX[i][k] = divideByDenominator(x, delta);
-        const double y = BlendCoordinate(w, a.Y, b.Y, c.Y, d.Y);
-        out.SampleY[i][k] = divideByDenominator(y, delta);
-    };
-    if (delta != 0 && BlendsStayFinite(numerators, q)) {
-        SplitRows(kSampleRows, [&sample, &numerators, n](int first, int end) {
-            for (int i = first; i < end; ++i) {
-                // A copy, which the stores into the table cannot change: it stays in registers.
-                const RowWeights row = numerators[i];
-                for (int k = 0; k <= n + 1; ++k) {
-                    sample(k, i, row);
-                }
-            }
-        });
-    } else {
-        for (int k = 0; k <= n + 1; ++k) {
-            for (int i = 0; i < kSampleRows; ++i) {
-                sample(k, i, numerators[i]);
-            }
-        }
-    }
+    FillPieces(numerators, n + 2, delta != 0 && BlendsStayFinite(numerators, q),
+               [&q, &out, delta](int k, int i, const RowWeights& w) {
+                   const auto [a, b, c, d] = q.piece(k);
+                   const double x = BlendCoordinate(w, a.X, b.X, c.X, d.X);
+                   out.SampleX[i][k] = divideByDenominator(x, delta);
+                   const double y = BlendCoordinate(w, a.Y, b.Y, c.Y, d.Y);
+                   out.SampleY[i][k] = divideByDenominator(y, delta);
+               });
 }
 
 BetaShape BetaShapeOf(double beta1, double beta2) {
@@ -105,7 +87,7 @@ RowWeights BetaNumerators(const BetaShape& g, double t) {
 // in extended.
 ConstructionAtT BetaSplineAt(const ConstructionInputs& in, int column, int row) {
     const BetaShape shape = BetaShapeOf(in.Fields.alfaBeta1.value(), in.Fields.beta2.value());
-    const std::array<TPoint, 4> points = FourEndCopied(in, column - 2);
+    const std::array<TPoint, 4> points = PiecePoints<kEndCopies>(in, column);
     const RowWeights w = BetaNumerators(shape, RowParameter(row));
     const Extended delta = BetaDenominator(shape);
     const auto& [a, b, c, d] = points;
@@ -132,7 +114,7 @@ BlendingFunctions BetaSplineBlending(const ConstructionInputs& in, int column, i
         }
         return w;
     });
-    plot.keys = EndCopiedKeys(column - 2, in.LastIndex);
+    plot.keys = PieceKeys<kEndCopies>(column, in.LastIndex);
     return plot;
 }
 

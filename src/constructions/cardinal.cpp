@@ -2,10 +2,13 @@
 
 #include <array>
 
-#include "constructions/abscissa.h"
-#include "parallel/split_rows.h"
-
 namespace telvor {
+namespace {
+
+// The polygon with its end points doubled: piece k blends Q[k-1..k+2].
+constexpr int kEndCopies = 1;
+
+}  // namespace
 
 // Plan:
 //  1. SegmentCount := LastIndex, before the field is read (a failed reading leaves it so);
@@ -20,35 +23,17 @@ void Cardinal(const ConstructionInputs& in, Curve& out) {
     const int n = in.LastIndex;
     out.SegmentCount = n;
     const double alpha = in.Fields.alfaBeta1.value();
-    const LengthenedPolygon<1> q(in);
+    const LengthenedPolygon<kEndCopies> q(in);
 
-    std::array<RowWeights, kSampleRows> weights;
-    for (int i = 0; i < kSampleRows; ++i) {
-        weights[i] = CardinalWeights(alpha, RowParameter(i));
-    }
+    const std::array<RowWeights, kSampleRows> weights =
+        EveryRow([alpha](double t) { return CardinalWeights(alpha, t); });
     // Piece k's sample at row i; x before y, so that an overflow of y leaves x written.
-    const auto sample = [&q, &out](int k, int i, const RowWeights& w) {
-        const auto [a, b, c, d] = q.fourFrom(k - 1);
-        out.SampleX[i][k] = BlendCoordinate(w, a.X, b.X, c.X, d.X);
-        out.SampleY[i][k] = BlendCoordinate(w, a.Y, b.Y, c.Y, d.Y);
-    };
-    if (BlendsStayFinite(weights, q)) {
-        SplitRows(kSampleRows, [&sample, &weights, n](int first, int end) {
-            for (int i = first; i < end; ++i) {
-                // A copy, which the stores into the table cannot change: it stays in registers.
-                const RowWeights row = weights[i];
-                for (int k = 0; k < n; ++k) {
-                    sample(k, i, row);
-                }
-            }
-        });
-    } else {
-        for (int k = 0; k < n; ++k) {
-            for (int i = 0; i < kSampleRows; ++i) {
-                sample(k, i, weights[i]);
-            }
-        }
-    }
+    FillPieces(weights, n, BlendsStayFinite(weights, q),
+               [&q, &out](int k, int i, const RowWeights& w) {
+                   const auto [a, b, c, d] = q.piece(k);
+                   out.SampleX[i][k] = BlendCoordinate(w, a.X, b.X, c.X, d.X);
+                   out.SampleY[i][k] = BlendCoordinate(w, a.Y, b.Y, c.Y, d.Y);
+               });
 }
 
 // Each weight is the sum of its terms from t^3 down to the constant, each term its coefficient
@@ -66,7 +51,7 @@ RowWeights CardinalWeights(Extended alpha, double t) {
 
 // Each coordinate: the four terms added in order, the running sum rounded to double after each.
 ConstructionAtT CardinalAt(const ConstructionInputs& in, int column, int row) {
-    const std::array<TPoint, 4> points = FourEndCopied(in, column - 1);
+    const std::array<TPoint, 4> points = PiecePoints<kEndCopies>(in, column);
     const RowWeights w = CardinalWeights(in.Fields.alfaBeta1.value(), RowParameter(row));
     const auto& [a, b, c, d] = points;
     const PlanePoint point{BlendCoordinate(w, a.X, b.X, c.X, d.X),
@@ -79,7 +64,7 @@ BlendingFunctions CardinalBlending(const ConstructionInputs& in, int column, int
     BlendingFunctions plot;
     plot.values =
         SampledFunctions(4, samples, [alpha](double t) { return CardinalWeights(alpha, t).w; });
-    plot.keys = EndCopiedKeys(column - 1, in.LastIndex);
+    plot.keys = PieceKeys<kEndCopies>(column, in.LastIndex);
     return plot;
 }
 

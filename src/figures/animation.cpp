@@ -11,7 +11,7 @@ namespace telvor {
 
 int AnimationHundredths(int k, int pieces, int frames) {
     // In whole numbers: 100 k P / (N - 1), rounded a half up.
-    const long long numerator = 100LL * k * pieces;
+    const long long numerator = static_cast<long long>(kLastRow) * k * pieces;
     const long long denominator = frames - 1;
     return static_cast<int>((2 * numerator + denominator) / (2 * denominator));
 }

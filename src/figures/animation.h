@@ -13,7 +13,7 @@ namespace telvor {
 
 inline constexpr int kDefaultAnimationFrames = 60;
 // One frame for every hundredth of t of the longest curve; more could only repeat frames.
-inline constexpr int kMostAnimationFrames = 100 * kSampleColumns + 1;
+inline constexpr int kMostAnimationFrames = kLastRow * kSampleColumns + 1;
 
 // How long a frame shows, in hundredths of a second: twenty frames a second, and the finished
 // construction a second before it starts again.

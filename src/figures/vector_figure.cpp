@@ -5,16 +5,15 @@
 #include <QSvgGenerator>
 
 #include "render/teaching/panel_drawing.h"
+#include "state/program_title.h"
 
 namespace telvor {
 namespace {
 
-constexpr const char* kTitle = "Telvor2000";
-
 std::unique_ptr<QPaintDevice> svgDocument(QIODevice& output, QSize size) {
     auto svg = std::make_unique<QSvgGenerator>();
     svg->setOutputDevice(&output);
-    svg->setTitle(QString::fromLatin1(kTitle));
+    svg->setTitle(QString::fromLatin1(kProgramTitle));
     // At CSS pixels per inch, one unit is one pixel of the drawing area.
     svg->setResolution(96);
     svg->setSize(size);
@@ -24,8 +23,8 @@ std::unique_ptr<QPaintDevice> svgDocument(QIODevice& output, QSize size) {
 
 std::unique_ptr<QPaintDevice> pdfDocument(QIODevice& output, QSize size) {
     auto pdf = std::make_unique<QPdfWriter>(&output);
-    pdf->setTitle(QString::fromLatin1(kTitle));
-    pdf->setCreator(QString::fromLatin1(kTitle));
+    pdf->setTitle(QString::fromLatin1(kProgramTitle));
+    pdf->setCreator(QString::fromLatin1(kProgramTitle));
     // One page of the figure's size, one unit a point.
     pdf->setResolution(72);
     pdf->setPageSize(QPageSize(QSizeF(size), QPageSize::Point));

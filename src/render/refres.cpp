@@ -3,6 +3,7 @@
 #include "constructions/catalog.h"
 #include "constructions/reasons.h"
 #include "render/curve_drawing.h"
+#include "render/has_curve.h"
 #include "render/teaching/teaching_views.h"
 
 namespace telvor {
@@ -57,7 +58,7 @@ void Refres(EditorState& s, Canvas& canvas, const ConstructionObserver& afterCon
     if (s.Riad) {
         VykresliBody(s, canvas);
     }
-    if (s.CurveType > kNoCurve && s.LastIndex >= 1 && s.SegmentCount >= 1) {
+    if (HasCurve(s)) {
         DrawCurve(s, canvas);
     }
 }

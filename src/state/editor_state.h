@@ -56,8 +56,8 @@ inline int PointCount(const EditorState& s) {
 // them is then undefined.
 bool TwoPointsShareX(const PointSlots& points, int lastIndex);
 
-// Adds the points after the existing ones, in their order, without the 5-pixel rule of a
-// click. Throws std::length_error, adding none, when they would make more than 41.
+// Adds the points after the existing ones, in their order, without the placement distance of a
+// click (ClickImage). Throws std::length_error, adding none, when they would make more than 41.
 void AppendPoints(EditorState& s, const std::vector<TPoint>& points);
 
 // The control points 0..LastIndex, in their order.

@@ -17,6 +17,30 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// The text from `pos` to `end`, read from the left; what is taken is copied to `canonical`.
+struct Cursor {
+    std::string_view text;
+    std::size_t pos;
+    std::size_t end;
+    std::string canonical;
+
+    // An optional sign.
+    void takeSign() {
+        if (pos < end && (text[pos] == '+' || text[pos] == '-')) {
+            canonical += text[pos++];
+        }
+    }
+    // The digits that stand here; returns how many.
+    std::size_t takeDigits() {
+        std::size_t digits = 0;
+        while (pos < end && isDigit(text[pos])) {
+            canonical += text[pos++];
+            ++digits;
+        }
+        return digits;
+    }
+};
+
 // Rewrites the text into the C locale's form, or gives nothing when it is not a number.
 std::optional<std::string> toCanonicalForm(std::string_view text, std::string_view separator) {
     std::size_t pos = 0;
@@ -27,44 +51,28 @@ std::optional<std::string> toCanonicalForm(std::string_view text, std::string_vi
     while (end > pos && isBlank(text[end - 1])) {
         --end;
     }
-    std::string canonical;
-    if (pos < end && (text[pos] == '+' || text[pos] == '-')) {
-        canonical += text[pos++];
-    }
-    std::size_t digits = 0;
-    while (pos < end && isDigit(text[pos])) {
-        canonical += text[pos++];
-        ++digits;
-    }
-    if (!separator.empty() && text.substr(pos, separator.size()) == separator) {
-        pos += separator.size();
-        canonical += '.';
-        while (pos < end && isDigit(text[pos])) {
-            canonical += text[pos++];
-            ++digits;
-        }
+    Cursor at{text, pos, end, {}};
+    at.takeSign();
+    std::size_t digits = at.takeDigits();
+    if (!separator.empty() && text.substr(at.pos, separator.size()) == separator) {
+        at.pos += separator.size();
+        at.canonical += '.';
+        digits += at.takeDigits();
     }
     if (digits == 0) {
         return std::nullopt;
     }
-    if (pos < end && (text[pos] == 'e' || text[pos] == 'E')) {
-        canonical += text[pos++];
-        if (pos < end && (text[pos] == '+' || text[pos] == '-')) {
-            canonical += text[pos++];
-        }
-        std::size_t exponentDigits = 0;
-        while (pos < end && isDigit(text[pos])) {
-            canonical += text[pos++];
-            ++exponentDigits;
-        }
-        if (exponentDigits == 0) {
+    if (at.pos < end && (text[at.pos] == 'e' || text[at.pos] == 'E')) {
+        at.canonical += text[at.pos++];
+        at.takeSign();
+        if (at.takeDigits() == 0) {
             return std::nullopt;
         }
     }
-    if (pos != end) {
+    if (at.pos != end) {
         return std::nullopt;
     }
-    return canonical;
+    return at.canonical;
 }
 
 locale_t cLocale() {

@@ -1,5 +1,8 @@
 #include "state/point_editing.h"
 
+#include <cstdint>
+#include <cstdlib>
+
 namespace telvor {
 namespace {
 
@@ -25,7 +28,7 @@ bool isFree(const EditorState& s, TPoint at) {
     for (int i = 0; i <= s.LastIndex; ++i) {
         const std::int64_t dx = std::int64_t{s.Points[i].X} - at.X;
         const std::int64_t dy = std::int64_t{s.Points[i].Y} - at.Y;
-        if (dx > -5 && dx < 5 && dy > -5 && dy < 5) {
+        if (std::abs(dx) <= kPlacementDistance && std::abs(dy) <= kPlacementDistance) {
             return false;
         }
     }

@@ -6,8 +6,11 @@ namespace telvor {
 
 // The edits that the mouse makes on the point list. None of them redraws.
 
-// Places a point unless it lies within 4 pixels in both x and y of an existing point, or the
-// list is full. Returns whether the point was placed.
+// A click places no point within this many pixels, in both x and y, of an existing point.
+inline constexpr int kPlacementDistance = 4;
+
+// Places a point unless it lies within kPlacementDistance of an existing point, or the list is
+// full. Returns whether the point was placed.
 bool ClickImage(EditorState& s, TPoint at);
 
 // Deletes the point nearest to `at` (ties keep the lower index); nothing when there is none.

@@ -6,7 +6,10 @@
 
 namespace telvor {
 
-inline constexpr int kSampleRows = 101;
+// A piece is sampled at rows t = 0..kLastRow, t / kLastRow of the way along it: a row is a
+// hundredth of a piece.
+inline constexpr int kLastRow = 100;
+inline constexpr int kSampleRows = kLastRow + 1;
 // The largest accepted construction: a B-spline of degree 40 over 41 points has 79 pieces.
 inline constexpr int kSampleColumns = 79;
 

@@ -7,10 +7,6 @@
 
 namespace telvor {
 
-bool HasCurve(const EditorState& s) {
-    return FindCurve(s.CurveType) != nullptr && s.LastIndex >= 1 && s.SegmentCount >= 1;
-}
-
 const char* WhyNoCurve(const EditorState& s) {
     const CurveKind* kind = FindCurve(s.CurveType);
     if (kind == nullptr) {
@@ -19,7 +15,7 @@ const char* WhyNoCurve(const EditorState& s) {
     if (const char* why = WhyNotRun(*kind, InputsOf(s))) {
         return why;
     }
-    return s.SegmentCount < 1 ? kTooFewPoints : nullptr;
+    return HasCurve(s) ? nullptr : kTooFewPoints;
 }
 
 PointConstruction ConstructPointAtT(const EditorState& s) {

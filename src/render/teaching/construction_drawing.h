@@ -4,6 +4,7 @@
 
 #include "constructions/construction_at.h"
 #include "render/canvas.h"
+#include "render/has_curve.h"
 #include "state/editor_state.h"
 
 namespace telvor {
@@ -25,11 +26,9 @@ PointConstruction ConstructPointAtT(const EditorState& s);
 // Meant for the cleared area, under the picture; draws nothing when there are no parts.
 void DrawConstruction(const EditorState& s, const PointConstruction& construction, Canvas& canvas);
 
-// Whether the redraw draws a curve of the current construction from the sample table.
-bool HasCurve(const EditorState& s);
-
 // Why the redraw, which ran to its end, draws no curve of the current construction: no curve
-// chosen, too few points, two points sharing x for a function graph; nullptr when it draws one.
+// chosen, too few points, two points sharing x for a function graph; nullptr when it draws one
+// (HasCurve).
 const char* WhyNoCurve(const EditorState& s);
 
 }  // namespace telvor

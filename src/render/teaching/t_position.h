@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "state/sample_table.h"
+
 namespace telvor {
 
 // Where t lies in the sample table: its piece (column) and the row within that piece.
@@ -12,8 +14,8 @@ struct PieceRow {
 
 // t in hundredths along `pieces` pieces, one unit per piece; outside them, the nearest end.
 inline PieceRow LocateT(int hundredths, int pieces) {
-    const int column = std::clamp(hundredths / 100, 0, pieces - 1);
-    return {column, std::clamp(hundredths - 100 * column, 0, 100)};
+    const int column = std::clamp(hundredths / kLastRow, 0, pieces - 1);
+    return {column, std::clamp(hundredths - kLastRow * column, 0, kLastRow)};
 }
 
 }  // namespace telvor

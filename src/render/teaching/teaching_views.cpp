@@ -9,26 +9,23 @@
 namespace telvor {
 namespace {
 
-// The current curve's line of the legend, when a curve is chosen.
-void addCurrentCurve(const EditorState& s, const char* reason, std::vector<LegendEntry>& legend) {
-    if (const CurveKind* kind = FindCurve(s.CurveType)) {
-        legend.push_back({kBlue, kind->caption, reason});
-    }
-}
-
-BasisPlot basisPlot(const EditorState& s) {
+// The plot without functions: the current curve's caption (none without a curve type) and the
+// word that says why there are none.
+BasisPlot unplotted(const EditorState& s, const char* reason) {
     BasisPlot plot;
     plot.decimalSeparator = s.DecimalSeparator;
     const CurveKind* kind = FindCurve(s.CurveType);
-    if (kind == nullptr) {
-        plot.reason = kNoCurveChosen;
-        return plot;
-    }
-    plot.caption = kind->caption;
-    plot.reason = WhyNoCurve(s);
+    plot.caption = kind != nullptr ? kind->caption : nullptr;
+    plot.reason = reason;
+    return plot;
+}
+
+BasisPlot basisPlot(const EditorState& s) {
+    BasisPlot plot = unplotted(s, WhyNoCurve(s));
     if (plot.reason != nullptr) {
         return plot;
     }
+    const CurveKind* kind = FindCurve(s.CurveType);
     const auto [column, row] = LocateT(s.Views.hundredths, s.SegmentCount);
     try {
         plot.functions = kind->blending(InputsOf(s), column, kPlotSamples);
@@ -44,9 +41,44 @@ BasisPlot basisPlot(const EditorState& s) {
     plot.firstT = whole ? 0 : column;
     plot.lastT = whole ? s.SegmentCount : column + 1;
     if (s.Views.construction) {
-        plot.t = whole ? (100.0 * column + row) / (100.0 * s.SegmentCount) : row / 100.0;
+        constexpr double kRows = kLastRow;
+        plot.t = whole ? (kRows * column + row) / (kRows * s.SegmentCount) : row / kRows;
     }
     return plot;
+}
+
+// Why the current curve is not drawn, for its line of the legend: as the redraw ran, or beyond
+// the pixels that a curve can be drawn on.
+const char* currentCurveReason(const EditorState& s) {
+    const char* reason = WhyNoCurve(s);
+    return reason != nullptr || CurveFitsPixels(s) ? reason : kBeyondPixels;
+}
+
+// The parts of the panel that the views turn on. `failure` is the word for the current
+// construction's failure, which every part then says; nullptr when the redraw ran to its end and
+// made the compared curves and the construction at t.
+TeachingPanel makePanel(const EditorState& s, const char* failure,
+                        const std::vector<ComparedCurve>& compared,
+                        const char* constructionReason) {
+    TeachingPanel panel;
+    if (!s.Views.compared.empty()) {
+        std::vector<LegendEntry> legend;
+        if (const CurveKind* kind = FindCurve(s.CurveType)) {
+            legend.push_back(
+                {kBlue, kind->caption, failure != nullptr ? failure : currentCurveReason(s)});
+        }
+        for (const ComparedCurve& curve : compared) {
+            legend.push_back({curve.kind->colour, curve.kind->caption, curve.leftOutBecause});
+        }
+        panel.legend = std::move(legend);
+    }
+    if (s.Views.basis) {
+        panel.plot = failure != nullptr ? unplotted(s, failure) : basisPlot(s);
+    }
+    if (s.Views.construction) {
+        panel.constructionReason = failure != nullptr ? failure : constructionReason;
+    }
+    return panel;
 }
 
 }  // namespace
@@ -66,44 +98,11 @@ void TeachingViews::drawUnder(Canvas& canvas) const {
 }
 
 TeachingPanel TeachingViews::panel() const {
-    TeachingPanel panel;
-    if (!s_.Views.compared.empty()) {
-        std::vector<LegendEntry> legend;
-        const char* reason = WhyNoCurve(s_);
-        addCurrentCurve(s_, reason != nullptr || CurveFitsPixels(s_) ? reason : kBeyondPixels,
-                        legend);
-        for (const ComparedCurve& curve : compared_) {
-            legend.push_back({curve.kind->colour, curve.kind->caption, curve.leftOutBecause});
-        }
-        panel.legend = std::move(legend);
-    }
-    if (s_.Views.basis) {
-        panel.plot = basisPlot(s_);
-    }
-    if (s_.Views.construction) {
-        panel.constructionReason = construction_.reason;
-    }
-    return panel;
+    return makePanel(s_, nullptr, compared_, construction_.reason);
 }
 
 TeachingPanel FailedRedrawPanel(const EditorState& s, ErrorCode error) {
-    const char* reason = ReasonOf(error);
-    TeachingPanel panel;
-    if (!s.Views.compared.empty()) {
-        panel.legend.emplace();
-        addCurrentCurve(s, reason, *panel.legend);
-    }
-    if (s.Views.basis) {
-        panel.plot.emplace();
-        panel.plot->decimalSeparator = s.DecimalSeparator;
-        const CurveKind* kind = FindCurve(s.CurveType);
-        panel.plot->caption = kind != nullptr ? kind->caption : nullptr;
-        panel.plot->reason = reason;
-    }
-    if (s.Views.construction) {
-        panel.constructionReason = reason;
-    }
-    return panel;
+    return makePanel(s, ReasonOf(error), {}, nullptr);
 }
 
 }  // namespace telvor
