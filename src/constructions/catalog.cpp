@@ -16,8 +16,8 @@ namespace telvor {
 // The colours of the compared curves: any two of them may be drawn together (any curve may be
 // the current one): every pair, and each against the picture's blue, red, olive and black,
 // differs by at least 26 in CIEDE2000, and by at least 14 as seen with protanopia or
-// deuteranopia; each has a contrast of at least 3:1 on white. tests/colours/colour_search.cpp
-// found them: brown, pink, green, dark green, teal, light blue, grey and aubergine.
+// deuteranopia; each has a contrast of at least 3:1 on white. tools/colour_search.cpp found
+// them: brown, pink, green, dark green, teal, light blue, grey and aubergine.
 const std::vector<CurveKind>& Curves() {
     static const std::vector<CurveKind> kCurves{
         {kLagrange,

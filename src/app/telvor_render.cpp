@@ -10,11 +10,11 @@
 #include <memory>
 #include <optional>
 
+#include "app/render_options.h"
 #include "figures/animation.h"
 #include "figures/figure.h"
 #include "files/point_set.h"
 #include "files/safe_writing.h"
-#include "render_options.h"
 #include "state/errors.h"
 #include "state/fpu.h"
 
