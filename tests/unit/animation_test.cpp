@@ -1,6 +1,5 @@
 // The construction played along t as an animated GIF: the t of each frame, the GIF writer's
-// exact colours read back through giflib, and telvor-render's --animate against its own
-// --construction pictures.
+// exact colours read back through giflib, and the frames as the redraws along t.
 #include "figures/animation.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +9,12 @@
 #include <cmath>
 #include <memory>
 
+#include "animation_scene.h"
 #include "constructions/catalog.h"
 #include "figures/gif_writer.h"
 #include "figures/raster_figure.h"
 #include "gif_reading.h"
 #include "render/teaching/panel_drawing.h"
-#include "render_process.h"
 #include "state/errors.h"
 #include "test_support.h"
 
@@ -23,7 +22,6 @@ namespace telvor {
 namespace {
 
 using testing::ReadGif;
-using testing::RunRenderer;
 
 TEST(AnimationHundredths, RoundsToTheNearestHundredthAHalfUp) {
     const struct {
@@ -109,9 +107,6 @@ TEST(GifWriter, RefusesAFrameOfMoreThan256Colours) {
     }
 }
 
-const std::vector<TPoint> kPoints{{60, 380},  {150, 90},  {280, 330}, {380, 60},
-                                  {500, 300}, {600, 120}, {20, 20},   {630, 430}};
-
 // The figure of one redraw of `s` with the construction at t, with the panel when the views put
 // anything beside the picture.
 QImage pictureAt(const EditorState& s, int hundredths) {
@@ -130,7 +125,7 @@ QImage pictureAt(const EditorState& s, int hundredths) {
 // the curve, with the legend and the plot beside them, and the last one stays longest.
 TEST(MakeAnimation, FramesAreTheRedrawsAlongT) {
     for (int type = kLagrange; type <= kPiecewiseBezier; ++type) {
-        auto s = testing::MakeState(kPoints, type);
+        auto s = testing::MakeState(testing::kAnimationPoints, type);
         s->LomCiara = true;
         s->Riad = true;
         for (const CurveKind& kind : Curves()) {
@@ -160,7 +155,7 @@ TEST(MakeAnimation, FramesAreTheRedrawsAlongT) {
 // Without a curve t runs over one piece, as the window's slider does; a construction that fails
 // gives the picture of the failed redraw in every frame, and says why.
 TEST(MakeAnimation, WithoutACurveOrWithAFailingOne) {
-    auto none = testing::MakeState(kPoints, kNoCurve);
+    auto none = testing::MakeState(testing::kAnimationPoints, kNoCurve);
     none->Riad = true;
     const Animation plain = MakeAnimation(*none, 3);
     EXPECT_FALSE(plain.failure);
@@ -168,7 +163,7 @@ TEST(MakeAnimation, WithoutACurveOrWithAFailingOne) {
     ASSERT_EQ(frames.frames.size(), 3u);
     EXPECT_EQ(frames.frames[2], pictureAt(*none, 100));
 
-    auto failing = testing::MakeState(kPoints, kCardinal);
+    auto failing = testing::MakeState(testing::kAnimationPoints, kCardinal);
     failing->E1 = "abc";
     const Animation failed = MakeAnimation(*failing, 3);
     EXPECT_EQ(failed.failure, std::string(kInvalidConversion));
@@ -176,75 +171,6 @@ TEST(MakeAnimation, WithoutACurveOrWithAFailingOne) {
     ASSERT_EQ(white.frames.size(), 3u);
     for (const QImage& frame : white.frames) {
         EXPECT_EQ(frame, pictureAt(*failing, 0));
-    }
-}
-
-QStringList pointArguments() {
-    QStringList args;
-    for (const TPoint& p : kPoints) {
-        args << QString("%1,%2").arg(p.X).arg(p.Y);
-    }
-    return args;
-}
-
-// Sixty frames by default, each the picture that --construction draws at its t, with the panel
-// of the legend and the plot: t_k is k * P / 59 rounded to hundredths, P read from the sample
-// table.
-TEST(RenderAnimate, FramesAreTheConstructionPictures) {
-    QTemporaryDir dir;
-    const QStringList scene =
-        QStringList{"--curve", "b-spline", "--polygon", "--compare", "bezier", "--basis"} +
-        pointArguments();
-    const testing::RenderRun table = RunRenderer(QStringList{"--samples"} + scene);
-    ASSERT_EQ(table.exitCode, 0) << table.err;
-    const int pieces = std::stoi(table.out.substr(table.out.find(' ') + 1));
-    ASSERT_EQ(pieces, 9);
-
-    const QString file = dir.filePath("t.gif");
-    const testing::RenderRun run = RunRenderer(QStringList{"--animate", file} + scene);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    QFile written(file);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const testing::GifAnimation gif = ReadGif(written.readAll());
-    ASSERT_EQ(gif.error, "");
-    ASSERT_EQ(gif.frames.size(), 60u);
-    EXPECT_EQ(gif.loops, 0);
-    for (int k = 0; k < 60; ++k) {
-        const QString t = QString::number(std::round(100.0L * k * pieces / 59) / 100, 'f', 2);
-        const QString picture = dir.filePath(QString("t%1.bmp").arg(k));
-        ASSERT_EQ(RunRenderer(QStringList{"--construction", t, "--out", picture} + scene).exitCode,
-                  0);
-        ASSERT_EQ(gif.frames[static_cast<std::size_t>(k)],
-                  QImage(picture).convertToFormat(QImage::Format_RGB32))
-            << "frame " << k << " at t = " << t.toStdString();
-    }
-}
-
-TEST(RenderAnimate, TakesTheNumberOfFrames) {
-    QTemporaryDir dir;
-    const QString file = dir.filePath("two.gif");
-    const QStringList args =
-        QStringList{"--curve", "bezier", "--animate", file, "--frames", "2"} + pointArguments();
-    ASSERT_EQ(RunRenderer(args).exitCode, 0);
-    QFile written(file);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(ReadGif(written.readAll()).frames.size(), 2u);
-}
-
-TEST(RenderAnimate, RefusesAMalformedNumberOfFrames) {
-    QTemporaryDir dir;
-    const QString file = dir.filePath("never.gif");
-    const QStringList cases[] = {
-        {"--animate", file, "--frames", "1"},   {"--animate", file, "--frames", "0"},
-        {"--animate", file, "--frames", "-5"},  {"--animate", file, "--frames", "2.5"},
-        {"--animate", file, "--frames", "abc"}, {"--animate", file, "--frames", "7902"},
-        {"--animate", file, "--frames"},        {"--frames", "10", "--out", file},
-    };
-    for (const QStringList& args : cases) {
-        const testing::RenderRun run = RunRenderer(args + QStringList{"1,1", "5,5"});
-        EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
-        EXPECT_NE(run.err.find("usage: telvor-render"), std::string::npos) << run.err;
-        EXPECT_FALSE(QFile::exists(file)) << args.join(' ').toStdString();
     }
 }
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <random>
 
 #include "state/errors.h"
@@ -131,6 +133,41 @@ TEST(RoundSampleBits, EqualToThePlainRoundingForHalvesOfRandomIntegers) {
         const long double half = (rng() % 2 ? -0.5L : 0.5L);
         return static_cast<long double>(rng() % 2 ? whole : -whole) + half;
     });
+}
+
+struct RoundingCase {
+    long double sample;
+    std::int64_t pixel;
+    friend void PrintTo(const RoundingCase& c, std::ostream* os) {
+        *os << static_cast<double>(c.sample) << " -> " << c.pixel;
+    }
+};
+
+class RoundSampleTest : public ::testing::TestWithParam<RoundingCase> {};
+
+TEST_P(RoundSampleTest, RoundsHalvesToEven) {
+    EXPECT_EQ(RoundSample(GetParam().sample), GetParam().pixel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, RoundSampleTest,
+    ::testing::Values(RoundingCase{324.5L, 324}, RoundingCase{325.5L, 326}, RoundingCase{-0.5L, 0},
+                      RoundingCase{-1.5L, -2}, RoundingCase{2.4999L, 2},
+                      RoundingCase{1e18L, 1000000000000000000},
+                      RoundingCase{-9223372036854775808.0L, INT64_MIN},
+                      RoundingCase{9223372036854775806.5L, 9223372036854775806}));
+
+TEST(RoundSample, OutsideTheSixtyFourBitRangeIsAnInvalidOperation) {
+    for (const long double v :
+         {9223372036854775808.0L, 9223372036854775807.5L, -9223372036854775809.0L, 1e30L, -1e4000L,
+          std::numeric_limits<long double>::quiet_NaN()}) {
+        try {
+            RoundSample(v);
+            ADD_FAILURE() << "no error for " << static_cast<double>(v);
+        } catch (const TelvorError& error) {
+            EXPECT_STREQ(error.what(), "Invalid floating point operation");
+        }
+    }
 }
 
 }  // namespace

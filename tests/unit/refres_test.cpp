@@ -7,7 +7,6 @@
 #include "constructions/catalog.h"
 #include "curve_test_support.h"
 #include "render/curve_drawing.h"
-#include "render/pixel_rounding.h"
 #include "render/recording_canvas.h"
 #include "state/errors.h"
 #include "test_support.h"
@@ -146,41 +145,6 @@ TEST(Refres, StaleFloatingPointFlagsDoNotBecomeItsMessage) {
         std::feraiseexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
         EXPECT_NO_THROW(Refres(*s, canvas)) << FindCurve(type)->name;
         std::feclearexcept(FE_ALL_EXCEPT);
-    }
-}
-
-struct RoundingCase {
-    long double sample;
-    std::int64_t pixel;
-    friend void PrintTo(const RoundingCase& c, std::ostream* os) {
-        *os << static_cast<double>(c.sample) << " -> " << c.pixel;
-    }
-};
-
-class RoundSampleTest : public ::testing::TestWithParam<RoundingCase> {};
-
-TEST_P(RoundSampleTest, RoundsHalvesToEven) {
-    EXPECT_EQ(RoundSample(GetParam().sample), GetParam().pixel);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Samples, RoundSampleTest,
-    ::testing::Values(RoundingCase{324.5L, 324}, RoundingCase{325.5L, 326}, RoundingCase{-0.5L, 0},
-                      RoundingCase{-1.5L, -2}, RoundingCase{2.4999L, 2},
-                      RoundingCase{1e18L, 1000000000000000000},
-                      RoundingCase{-9223372036854775808.0L, INT64_MIN},
-                      RoundingCase{9223372036854775806.5L, 9223372036854775806}));
-
-TEST(RoundSample, OutsideTheSixtyFourBitRangeIsAnInvalidOperation) {
-    for (const long double v :
-         {9223372036854775808.0L, 9223372036854775807.5L, -9223372036854775809.0L, 1e30L, -1e4000L,
-          std::numeric_limits<long double>::quiet_NaN()}) {
-        try {
-            RoundSample(v);
-            ADD_FAILURE() << "no error for " << static_cast<double>(v);
-        } catch (const TelvorError& error) {
-            EXPECT_STREQ(error.what(), "Invalid floating point operation");
-        }
     }
 }
 
