@@ -146,18 +146,6 @@ void sweepEpilogue(const Piece& piece, int r, Extended* top, Extended (&carry)[K
     }
 }
 
-// The rest of a sweep, once the carries hold the levels' entries left of column `first`: the
-// columns up to where the back's entries begin, then the epilogue when they begin within p.
-template <int K>
-void sweepOnFrom(const Piece& piece, int r, int first, const Extended* below, Extended* top,
-                 Extended (&carry)[K]) {
-    sweepColumns<K>(piece.alpha, r, first, std::min(piece.p, piece.firstBack + r - 2), below, top,
-                    carry);
-    if (piece.firstBack + r - 1 <= piece.p) {
-        sweepEpilogue<K>(piece, r, top, carry);
-    }
-}
-
 // A sweep from the triangle's edge: level r + l has the columns r + l..p, so in the prologue,
 // columns r..r+K-2, the levels begin one column apart. K < firstBack leaves a column between
 // the prologue and the epilogue.
@@ -175,13 +163,19 @@ void sweepFromEdge(const Piece& piece, int r, const Extended* below, Extended* t
         }
         carry[j + 1] = entry;
     }
-    sweepOnFrom<K>(piece, r, r + K - 1, below, top, carry);
+    sweepColumns<K>(alpha, r, r + K - 1, std::min(piece.p, piece.firstBack + r - 2), below, top,
+                    carry);
+    if (piece.firstBack + r - 1 <= piece.p) {
+        sweepEpilogue<K>(piece, r, top, carry);
+    }
 }
 
 // A sweep that starts right of the front, whose last column holds the carries. Every level is
 // made from the column after it on: entries left of a level's first column have weight 0, so they
 // are finite copies of the carries, and only such entries read them. L >= 2 (see sampleRows)
-// leaves a column between the front and the epilogue.
+// leaves a column between the front and the epilogue. Its last steps stand as in sweepFromEdge:
+// taken into one helper, they no longer keep the carries in registers under GCC, and a B-spline
+// of degree 40 takes twice the time.
 template <int K>
 void sweepFromFront(const Piece& piece, int r, const Extended* below, Extended* top) {
     // The front's last column from level r - 1 on, of which `height` levels exist.
@@ -191,7 +185,11 @@ void sweepFromFront(const Piece& piece, int r, const Extended* below, Extended* 
     for (int l = 0; l < K; ++l) {
         carry[l] = left[std::min(l, height)];
     }
-    sweepOnFrom<K>(piece, r, piece.lastFront + 1, below, top, carry);
+    sweepColumns<K>(piece.alpha, r, piece.lastFront + 1, std::min(piece.p, piece.firstBack + r - 2),
+                    below, top, carry);
+    if (piece.firstBack + r - 1 <= piece.p) {
+        sweepEpilogue<K>(piece, r, top, carry);
+    }
 }
 
 template <int K>
