@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "constructions/catalog.h"
 #include "files/scene_state.h"
@@ -41,24 +42,32 @@ class ScriptCurve {
     const CurveKind& kind() const { return *kind_; }
     int segments() const { return std::max(state_->SegmentCount, 0); }
 
+    // The sample table as numpy's, once it is asked for.
+    std::optional<py::array> samples;
+
   private:
     const CurveKind* kind_;
     std::unique_ptr<EditorState> state_;
 };
 
-// The sample table itself, seen through strides: columns of SampleX[t][k] and SampleY[t][k] as
-// [k][t][0] and [k][t][1]. No copy; the array keeps the curve alive and cannot be written.
-py::array samplesOf(const py::object& self) {
-    const ScriptCurve& curve = self.cast<const ScriptCurve&>();
-    const EditorState& s = curve.state();
-    const char* x = reinterpret_cast<const char*>(&s.SampleX[0][0]);
-    const char* y = reinterpret_cast<const char*>(&s.SampleY[0][0]);
-    constexpr auto kItem = static_cast<py::ssize_t>(sizeof(Extended));
-    py::array samples(py::dtype::of<long double>(), {curve.segments(), kSampleRows, 2},
-                      {kItem, kItem * kSampleColumns, static_cast<py::ssize_t>(y - x)},
-                      reinterpret_cast<const Extended*>(x), self);
-    samples.attr("flags").attr("writeable") = false;
-    return samples;
+// The columns of SampleX[t][k] and SampleY[t][k] as [k][t][0] and [k][t][1], copied once into
+// a contiguous array, which the curve keeps and hands out again. It cannot be written: it is the
+// curve's.
+py::array samplesOf(ScriptCurve& curve) {
+    if (!curve.samples) {
+        const EditorState& s = curve.state();
+        py::array_t<long double> samples({curve.segments(), kSampleRows, 2});
+        auto out = samples.mutable_unchecked<3>();
+        for (int k = 0; k < curve.segments(); ++k) {
+            for (int t = 0; t < kSampleRows; ++t) {
+                out(k, t, 0) = s.SampleX[t][k];
+                out(k, t, 1) = s.SampleY[t][k];
+            }
+        }
+        samples.attr("flags").attr("writeable") = false;
+        curve.samples = std::move(samples);
+    }
+    return *curve.samples;
 }
 
 py::array_t<std::int64_t> pixelsOf(const ScriptCurve& curve) {
@@ -81,8 +90,8 @@ py::array_t<std::int64_t> pixelsOf(const ScriptCurve& curve) {
     return result;
 }
 
-py::object pointAt(const py::object& self, double t) {
-    const int segments = self.cast<const ScriptCurve&>().segments();
+py::object pointAt(ScriptCurve& curve, double t) {
+    const int segments = curve.segments();
     if (segments == 0) {
         throw ScriptError("the curve has no samples");
     }
@@ -91,7 +100,7 @@ py::object pointAt(const py::object& self, double t) {
                           py::str(py::float_(t)).cast<std::string>());
     }
     const PieceRow at = LocateT(static_cast<int>(std::lround(t * 100)), segments);
-    return samplesOf(self)[py::make_tuple(at.column, at.row)];
+    return samplesOf(curve)[py::make_tuple(at.column, at.row)];
 }
 
 }  // namespace
@@ -138,8 +147,8 @@ newton), make no curve: segments is then 0.
                                R"(The sample table: a read-only numpy array of shape
 (segments, 101, 2) and dtype numpy.longdouble (80-bit), samples[k, t] the
 point (x, y) at row t of piece k, bit for bit the window's values (and
-telvor-render --samples'). It is a view of the curve's own table, made
-without a copy.)")
+telvor-render --samples'). It is made once, by one copy of the curve's
+table, and the same array is handed out every time.)")
         .def("pixels", &pixelsOf, R"(The samples rounded to the pixels the window draws them at
 (the nearest integer, ties to even): a numpy int64 array of shape
 (segments, 101, 2). A sample too large to round raises telvor.Error
