@@ -38,10 +38,14 @@ def main():
     assert first is curve.samples and first.flags.owndata and first.flags.c_contiguous
     whole = python_us(lambda: telvor.Curve("b-spline", POINTS, e3="40").samples)
     built = python_us(lambda: telvor.Curve("b-spline", POINTS, e3="40"))
+    # The first reading of fresh curves' samples, apart from their construction.
+    curves = [telvor.Curve("b-spline", POINTS, e3="40") for _ in range(9 * 20)]
+    fresh = iter(curves)
+    copy = python_us(lambda: next(fresh).samples)
     cpp = cpp_construction_us(bench)
     print(f"telvor.Curve + .samples      {whole:9.1f} us")
     print(f"telvor.Curve alone           {built:9.1f} us")
-    print(f".samples (the one copy)      {whole - built:9.1f} us, "
+    print(f".samples, the one copy       {copy:9.1f} us, "
           f"{first.nbytes} bytes, shape {first.shape}, {first.dtype}")
     print(f"C++ construction alone       {cpp:9.1f} us")
     print(f"ratio                        {whole / cpp:9.2f} (at most 1.5)")

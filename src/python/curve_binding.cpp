@@ -34,6 +34,8 @@ class ScriptCurve {
         scene.e2 = std::move(e2);
         scene.e3 = std::move(e3);
         state_ = SceneState(scene);
+        // Other Python threads run meanwhile: the construction touches no Python object.
+        const py::gil_scoped_release released;
         InitFpu();
         RunConstruction(*state_);
     }
