@@ -111,8 +111,13 @@ FileName FileNameOf(const py::handle& path) {
 }
 
 void EnsureGuiApplication() {
-    if (QCoreApplication::instance() != nullptr) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
         return;
+    }
+    if (QCoreApplication::instance() != nullptr) {
+        throw ScriptError(
+            "the process has a Qt application object without fonts; "
+            "pictures need a QGuiApplication");
     }
     static int argc = 3;
     static char name[] = "telvor";

@@ -142,11 +142,21 @@ class Samples(unittest.TestCase):
         with self.assertRaisesRegex(telvor.Error, r"^Invalid floating point operation\.$"):
             curve.pixels()
 
-    def test_the_samples_are_a_read_only_view(self):
+    def test_the_samples_are_read_only_and_kept(self):
         curve = telvor.Curve("bezier", [(0, 0), (100, 200), (300, 0)])
+        self.assertIs(curve.samples, curve.samples)
         self.assertFalse(curve.samples.flags.writeable)
         with self.assertRaises(ValueError):
             curve.samples[0, 0, 0] = 1
+
+    def test_points_from_numpy_and_from_a_point_set(self):
+        points = [(0, 0), (100, 200), (300, 0), (320, 90)]
+        expected = table_bytes(telvor.Curve("beta", points, e1="2").samples)
+        for given in (numpy.array(points), numpy.array(points, dtype=numpy.float32),
+                      telvor.PointSet(points, curve="bezier", e1="5")):
+            with self.subTest(given=type(given)):
+                self.assertEqual(table_bytes(telvor.Curve("beta", given, e1="2").samples),
+                                 expected)
 
 
 class Pictures(unittest.TestCase):
