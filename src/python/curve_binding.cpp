@@ -24,7 +24,7 @@ namespace {
 
 class ScriptCurve {
   public:
-    ScriptCurve(const std::string& name, const py::handle& points, std::string e1, std::string e2,
+    ScriptCurve(const std::string& name, const py::object& points, std::string e1, std::string e2,
                 std::string e3)
         : kind_(FindCurve(CurveNumberOf(name))) {
         PointSet scene;
@@ -133,7 +133,7 @@ newton), make no curve: segments is then 0.
 >>> c.samples.shape
 (1, 101, 2)
 )")
-        .def(py::init<const std::string&, const py::handle&, std::string, std::string,
+        .def(py::init<const std::string&, const py::object&, std::string, std::string,
                       std::string>(),
              py::arg("name"), py::arg("points"), py::arg("e1") = kResetE1, py::arg("e2") = kResetE2,
              py::arg("e3") = kResetE3)

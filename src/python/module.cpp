@@ -25,7 +25,7 @@ Error         every failure, with the window's message
 >>> import telvor
 >>> c = telvor.Curve("b-spline", [(50, 400), (150, 50), (300, 350), (450, 60)])
 >>> c.samples.shape
-(1, 101, 2)
+(5, 101, 2)
 >>> telvor.picture(c.points, curve="b-spline", polygon=True).save("b-spline.png")
 )";
     telvor::python::AddErrors(m);

@@ -56,7 +56,7 @@ py::array_t<std::uint8_t> arrayOf(const ScriptPicture& picture) {
     return pixels;
 }
 
-void save(const ScriptPicture& picture, const py::handle& path, int frames) {
+void save(const ScriptPicture& picture, const py::object& path, int frames) {
     const FileName name = FileNameOf(path);
     const std::string bytes = name.bytes().toLower().toStdString();
     if (bytes.size() >= 4 && bytes.compare(bytes.size() - 4, 4, ".gif") == 0) {
@@ -75,7 +75,7 @@ py::bytes pngOf(const ScriptPicture& picture) {
     return py::bytes(png.constData(), static_cast<std::size_t>(png.size()));
 }
 
-ViewSettings viewsOf(const py::handle& compare, const std::optional<double>& construction,
+ViewSettings viewsOf(const py::object& compare, const std::optional<double>& construction,
                      bool basis) {
     ViewSettings views;
     std::vector<std::string> names;
@@ -106,11 +106,11 @@ ViewSettings viewsOf(const py::handle& compare, const std::optional<double>& con
     return views;
 }
 
-ScriptPicture makePicture(const py::handle& points, const std::optional<std::string>& curve,
+ScriptPicture makePicture(const py::object& points, const std::optional<std::string>& curve,
                           const std::optional<std::string>& e1,
                           const std::optional<std::string>& e2,
                           const std::optional<std::string>& e3, bool polygon, bool markers,
-                          const py::handle& compare, const std::optional<double>& construction,
+                          const py::object& compare, const std::optional<double>& construction,
                           bool basis) {
     const PointSet scene = SceneOf(points, curve, e1, e2, e3, polygon, markers);
     return ScriptPicture(SceneState(scene, viewsOf(compare, construction, basis)));

@@ -18,7 +18,7 @@ std::optional<std::string> curveName(const PointSet& set) {
     return kind != nullptr ? std::optional<std::string>(kind->name) : std::nullopt;
 }
 
-PointSet makePointSet(const py::handle& points, const std::optional<std::string>& curve,
+PointSet makePointSet(const py::object& points, const std::optional<std::string>& curve,
                       std::string e1, std::string e2, std::string e3, bool polygon, bool markers) {
     PointSet set;
     set.points = PointsOf(points);
@@ -63,7 +63,7 @@ in place of the points, telvor.Curve takes its points.)")
              py::arg("e3") = kResetE3, py::arg("polygon") = false, py::arg("markers") = true)
         .def_property(
             "points", [](const PointSet& set) { return PointList(set.points); },
-            [](PointSet& set, const py::handle& points) { set.points = PointsOf(points); },
+            [](PointSet& set, const py::object& points) { set.points = PointsOf(points); },
             "The control points, a list of (x, y) tuples.")
         .def_property(
             "curve", &curveName,
@@ -86,7 +86,7 @@ in place of the points, telvor.Curve takes its points.)")
         });
 
     m.def(
-        "read_points", [](const py::handle& path) { return ReadPointSet(FileNameOf(path)); },
+        "read_points", [](const py::object& path) { return ReadPointSet(FileNameOf(path)); },
         py::arg("path"),
         R"(Reads a point-set file (.tvr) as the window opens one: the whole file is read and
 checked first. A file that cannot be read or holds anything but a valid point
@@ -95,7 +95,7 @@ first fault as the reason. Returns a PointSet.)");
 
     m.def(
         "write_points",
-        [](const py::handle& path, const py::handle& points,
+        [](const py::object& path, const py::object& points,
            const std::optional<std::string>& curve, const std::optional<std::string>& e1,
            const std::optional<std::string>& e2, const std::optional<std::string>& e3, bool polygon,
            bool markers) {
