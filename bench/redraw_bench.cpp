@@ -1,6 +1,7 @@
 // telvor-bench: times the whole redraw (construction, raster canvas, polygon and markers) for
-// every curve type and the heavy cases, and with the teaching views on. Read the _median rows, or
-// _min on a busy machine.
+// every curve type and the heavy cases, and with the teaching views on; and the construction
+// alone of each plain case, the part that no drawing can speed up. Read the _median rows, or _min
+// on a busy machine.
 
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
@@ -46,6 +47,33 @@ void timeRedraw(benchmark::State& state, const bench::Scene& scene) {
     state.counters["error"] = failed ? 1 : 0;
 }
 
+// The redraw's construction step without the drawing, as the Python module's Curve runs it.
+void timeConstruction(benchmark::State& state, const bench::Scene& scene) {
+    const std::unique_ptr<EditorState> s = scene.makeState();
+    bool failed = false;
+    for (auto _ : state) {
+        try {
+            RunConstruction(*s);
+        } catch (const TelvorError&) {
+            failed = true;
+        }
+        benchmark::DoNotOptimize(s->SampleX[0][0]);
+    }
+    state.counters["segments"] = s->SegmentCount;
+    state.counters["error"] = failed ? 1 : 0;
+}
+
+void registerTimed(const std::string& name, void (*timed)(benchmark::State&, const bench::Scene&),
+                   const bench::Scene& scene) {
+    // Time is wall-clock time, which also covers the constructions' helper thread. On a busy
+    // machine the minimum of the repetitions is the steadiest figure.
+    benchmark::RegisterBenchmark(name.c_str(), timed, scene)
+        ->Unit(benchmark::kMicrosecond)
+        ->ComputeStatistics("min", [](const std::vector<double>& times) {
+            return *std::min_element(times.begin(), times.end());
+        });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,14 +83,13 @@ int main(int argc, char** argv) {
     QGuiApplication app(qtArgc, argv);
     InitFpu();
 
+    const std::string redraw = "Redraw/";
     for (const bench::Scene& scene : bench::RedrawScenes()) {
-        // Time is wall-clock time, which also covers the constructions' helper thread. On a busy
-        // machine the minimum of the repetitions is the steadiest figure.
-        benchmark::RegisterBenchmark(scene.name.c_str(), timeRedraw, scene)
-            ->Unit(benchmark::kMicrosecond)
-            ->ComputeStatistics("min", [](const std::vector<double>& times) {
-                return *std::min_element(times.begin(), times.end());
-            });
+        registerTimed(scene.name, timeRedraw, scene);
+        if (scene.name.compare(0, redraw.size(), redraw) == 0) {
+            registerTimed("Construction/" + scene.name.substr(redraw.size()), timeConstruction,
+                          scene);
+        }
     }
     // Medians of short repetitions by default; flags given on the command line come later and
     // win.

@@ -11,7 +11,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "area, edit them with the mouse and pick one of eight constructions (Lagrange"
   "and Newton interpolation, Bezier, natural C2 spline, cardinal spline,"
   "Beta-spline, B-spline of chosen degree, a chain of cubic Bezier pieces)."
-  "The companion tool telvor-render draws the same pictures from the command line.")
+  "The companion tool telvor-render draws the same pictures from the command line,"
+  "and the Python module telvor gives the curves' samples as numpy arrays and the"
+  "pictures to scripts and notebooks.")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -23,6 +25,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "fonts-dejavu-core, fonts-liberation2, fonts-texgyre, qt6-translations-l10n")
+if(TELVOR_PYTHON)
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${TELVOR_PYTHON_RECOMMENDS}")
+endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -5,17 +5,17 @@ TELVOR_PACKAGES=(
   cmake make g++ pkg-config librsvg2-bin
   qt6-base-dev qt6-svg-dev libgl-dev libgif-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2 fonts-roboto-unhinted fonts-texgyre
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev pybind11-dev python3-dev
   xvfb xauth xdotool x11-utils
 )
 
 # What ./test needs beyond the build: clang with libFuzzer for the fuzzing run; the validators
 # and Debian's packaging tools for the install check; a session bus, the accessibility bus and
-# pyatspi for reading the window as a screen reader does.
+# pyatspi for reading the window as a screen reader does; numpy for the Python module's arrays.
 TELVOR_TEST_PACKAGES=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream groff man-db shared-mime-info libglib2.0-bin dpkg-dev file
-  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-numpy
 )
 
 ensure_packages() {

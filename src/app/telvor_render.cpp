@@ -15,6 +15,7 @@
 #include "figures/figure.h"
 #include "files/point_set.h"
 #include "files/safe_writing.h"
+#include "files/scene_state.h"
 #include "state/errors.h"
 #include "state/fpu.h"
 
@@ -31,22 +32,6 @@ void keepClosedStandardStreamsClosed() {
             ::open("/dev/null", O_RDONLY);  // the lowest free number: this one
         }
     }
-}
-
-std::unique_ptr<EditorState> stateFor(const PointSet& scene, const ViewSettings& views) {
-    auto s = std::make_unique<EditorState>();
-    ResetState(*s);
-    AppendPoints(*s, scene.points);
-    s->CurveType = scene.curveType;
-    s->E1 = scene.e1;
-    s->E2 = scene.e2;
-    s->E3 = scene.e3;
-    s->LomCiara = scene.polygon;
-    s->Riad = scene.markers;
-    s->Views = views;
-    // The fields are read in the user's number format.
-    s->DecimalSeparator = std::localeconv()->decimal_point;
-    return s;
 }
 
 // A name from the command line, as the system's bytes exactly as given.
@@ -112,7 +97,8 @@ int main(int argc, char** argv) {
     }
 
     InitFpu();
-    std::unique_ptr<EditorState> s = stateFor(scene, options.views);
+    // The fields are read in the user's number format.
+    std::unique_ptr<EditorState> s = SceneState(scene, options.views);
     // The table is printed in the C form whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,12 @@ PointSet ReadPointSet(const FileName& name);
 PointSet ReadPointSetFromStandardInput();
 // The same from a file's contents, named `shownName` in messages.
 PointSet ParsePointSet(const QByteArray& contents, const std::string& shownName);
+
+// Control points given as numbers, as a script gives them, checked as the reader checks a file's
+// "points": at most 41, each two whole numbers (NaN standing for what is no number) within the
+// coordinate limit. A fault throws TelvorError(ErrorCode::CannotReadPoints) with the reader's
+// reason alone, which names the point as points[INDEX].
+std::vector<TPoint> CheckedPoints(const std::vector<std::array<double, 2>>& numbers);
 
 // The file's contents: UTF-8 JSON with "format" as the first key (the desktop recognises a point
 // set by it), the keys in a fixed order, indented by two spaces, one point per line.

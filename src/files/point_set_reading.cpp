@@ -106,34 +106,46 @@ QJsonObject parseObject(const QByteArray& contents) {
     return document.object();
 }
 
-// JSON does not tell 7 from 7.0: both are whole numbers.
-bool isWholeNumber(const QJsonValue& value) {
-    const double number = value.toDouble();
-    return value.isDouble() && std::isfinite(number) && std::trunc(number) == number;
-}
-
 void checkHeader(const QJsonObject& file) {
     if (file.value(QStringLiteral("format")) != QJsonValue(QString::fromLatin1(kFormat))) {
         fault(QT_TRANSLATE_NOOP("Messages", R"("format" is not "telvor-points")"));
     }
     const QJsonValue version = file.value(QStringLiteral("version"));
-    if (!isWholeNumber(version) || version.toDouble() != 1) {
+    if (!version.isDouble() || version.toDouble() != 1) {
         fault(QT_TRANSLATE_NOOP("Messages", R"("version" is not 1)"));
     }
 }
 
-TPoint readPoint(const QJsonValue& value, qsizetype index) {
+bool isWholeNumber(double number) {
+    return std::isfinite(number) && std::trunc(number) == number;
+}
+
+TPoint checkedPoint(double x, double y, std::size_t index) {
     const std::string number = std::to_string(index);
-    const QJsonArray pair = value.toArray();  // empty when the value is no list
-    if (pair.size() != 2 || !isWholeNumber(pair.at(0)) || !isWholeNumber(pair.at(1))) {
+    if (!isWholeNumber(x) || !isWholeNumber(y)) {
         fault(QT_TRANSLATE_NOOP("Messages", "points[%1] is not two whole numbers"), {number});
     }
-    const double x = pair.at(0).toDouble();
-    const double y = pair.at(1).toDouble();
     if (std::abs(x) > kCoordinateLimit || std::abs(y) > kCoordinateLimit) {
         fault(QT_TRANSLATE_NOOP("Messages", "points[%1] lies outside -1000000..1000000"), {number});
     }
     return TPoint{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
+}
+
+void checkPointCount(std::size_t count) {
+    if (count > static_cast<std::size_t>(kMaxPoints)) {
+        fault(QT_TRANSLATE_NOOP("Messages", "more than 41 points"));
+    }
+}
+
+// JSON does not tell 7 from 7.0: both are whole numbers. What is no number is none.
+TPoint readPoint(const QJsonValue& value, qsizetype index) {
+    const QJsonArray pair = value.toArray();  // empty when the value is no list
+    const auto coordinate = [&](qsizetype i) {
+        return pair.at(i).isDouble() ? pair.at(i).toDouble() : std::nan("");
+    };
+    return checkedPoint(pair.size() == 2 ? coordinate(0) : std::nan(""),
+                        pair.size() == 2 ? coordinate(1) : std::nan(""),
+                        static_cast<std::size_t>(index));
 }
 
 std::vector<TPoint> readPoints(const QJsonValue& value) {
@@ -141,9 +153,7 @@ std::vector<TPoint> readPoints(const QJsonValue& value) {
         fault(QT_TRANSLATE_NOOP("Messages", R"("points" is not a list of points)"));
     }
     const QJsonArray list = value.toArray();
-    if (list.size() > kMaxPoints) {
-        fault(QT_TRANSLATE_NOOP("Messages", "more than 41 points"));
-    }
+    checkPointCount(static_cast<std::size_t>(list.size()));
     std::vector<TPoint> points;
     for (qsizetype i = 0; i < list.size(); ++i) {
         points.push_back(readPoint(list.at(i), i));
@@ -224,6 +234,19 @@ PointSet ParsePointSet(const QByteArray& contents, const std::string& shownName)
         return readPointSet(contents);
     } catch (const PointSetFault& reason) {
         refuse(shownName, reason);
+    }
+}
+
+std::vector<TPoint> CheckedPoints(const std::vector<std::array<double, 2>>& numbers) {
+    try {
+        checkPointCount(numbers.size());
+        std::vector<TPoint> points;
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            points.push_back(checkedPoint(numbers[i][0], numbers[i][1], i));
+        }
+        return points;
+    } catch (const PointSetFault& reason) {
+        throw TelvorError(ErrorCode::CannotReadPoints, reason.what());
     }
 }
 

@@ -9,7 +9,18 @@
 namespace telvor {
 namespace {
 
-void runConstruction(EditorState& s) {
+void drawPolygon(const EditorState& s, Canvas& canvas) {
+    canvas.setBrushColor(kRed);
+    canvas.setPenColor(kRed);
+    canvas.moveTo(s.Points[0].X, s.Points[0].Y);
+    for (int i = 0; i <= s.LastIndex; ++i) {
+        canvas.lineTo(s.Points[i].X, s.Points[i].Y);
+    }
+}
+
+}  // namespace
+
+void RunConstruction(EditorState& s) {
     const CurveKind* kind = FindCurve(s.CurveType);
     if (kind == nullptr || s.LastIndex < 1) {
         return;
@@ -22,22 +33,11 @@ void runConstruction(EditorState& s) {
     BuildCurve(*kind, in, s);
 }
 
-void drawPolygon(const EditorState& s, Canvas& canvas) {
-    canvas.setBrushColor(kRed);
-    canvas.setPenColor(kRed);
-    canvas.moveTo(s.Points[0].X, s.Points[0].Y);
-    for (int i = 0; i <= s.LastIndex; ++i) {
-        canvas.lineTo(s.Points[i].X, s.Points[i].Y);
-    }
-}
-
-}  // namespace
-
 void Refres(EditorState& s, Canvas& canvas, const ConstructionObserver& afterConstruction,
             TeachingPanel* panel) {
     ClearArea(s, canvas);
     try {
-        runConstruction(s);
+        RunConstruction(s);
     } catch (const TelvorError& error) {
         if (panel != nullptr) {
             *panel = FailedRedrawPanel(s, error.code());

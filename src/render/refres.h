@@ -22,6 +22,11 @@ using ConstructionObserver = std::function<void(const EditorState&)>;
 void Refres(EditorState& s, Canvas& canvas, const ConstructionObserver& afterConstruction = {},
             TeachingPanel* panel = nullptr);
 
+// The redraw's construction step alone: the current curve's samples, or none when there is no
+// curve, fewer than two points or (for a function graph) two points sharing x. A failure throws
+// TelvorError as the redraw's does.
+void RunConstruction(EditorState& s);
+
 // The first step of the redraw, which Reset also takes: the whole area white.
 void ClearArea(const EditorState& s, Canvas& canvas);
 

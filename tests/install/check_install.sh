@@ -2,10 +2,12 @@
 # Installs the built tree into a temporary DESTDIR and checks it as a Debian desktop sees it:
 # the file list, the programs, the desktop entry, the AppStream metadata, the point-set file
 # type and the manual pages; then builds the Debian package and checks its control fields and
-# contents. Usage: check_install.sh BUILD_DIR VERSION
+# contents. Usage: check_install.sh BUILD_DIR VERSION [PYTHON_MODULE_FILE]
 set -euo pipefail
 build=$1
 version=$2
+module=${3:-}
+python_dir=usr/lib/python3/dist-packages
 skip=77
 id=org.telvor.Telvor2000
 
@@ -22,7 +24,8 @@ fail() {
 }
 
 expected_files="usr/bin/telvor
-usr/bin/telvor-render
+usr/bin/telvor-render${module:+
+$python_dir/$module}
 usr/share/applications/$id.desktop
 usr/share/icons/hicolor/256x256/apps/$id.png
 usr/share/icons/hicolor/48x48/apps/$id.png
@@ -53,6 +56,17 @@ done
 picture=$work/x.bmp
 "$root/usr/bin/telvor-render" --curve bezier --out "$picture" 10,10 200,300 400,20
 file -b "$picture" | grep -q "PC bitmap.* 649 x 441 x 24" || fail "telvor-render drew no picture"
+
+if [ -n "$module" ]; then
+    echo "== the Python module"
+    ! readelf -d "$root/$python_dir/$module" | grep -q -e RUNPATH -e RPATH ||
+        fail "the Python module carries a library path"
+    PYTHONPATH=$root/$python_dir /usr/bin/python3 -c '
+import sys, telvor
+telvor.picture([(10, 10), (200, 300), (400, 20)], curve="bezier").save(sys.argv[1])' "$work/y.bmp" ||
+        fail "the installed module drew no picture"
+    cmp -s "$picture" "$work/y.bmp" || fail "the module drew another picture than telvor-render"
+fi
 
 echo "== icons"
 for size in 48 256; do
@@ -132,9 +146,13 @@ for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libgif7 fonts-dejavu-
     fonts-liberation2 fonts-texgyre qt6-translations-l10n; do
     grep -q "\b$package\b" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
+if [ -n "$module" ]; then
+    grep -q "\bpython3-numpy\b" <<<"$(field Recommends)" ||
+        fail "Recommends lacks python3-numpy: $(field Recommends)"
+fi
 dpkg-deb -x "$deb" "$work/unpacked"
 diff <(echo "$expected_files") <(files_below "$work/unpacked") || fail "the package's files differ"
-for program in telvor telvor-render; do
-    file -b "$work/unpacked/usr/bin/$program" | grep -q ", stripped" || fail "$program not stripped"
+for binary in usr/bin/telvor usr/bin/telvor-render ${module:+$python_dir/$module}; do
+    file -b "$work/unpacked/$binary" | grep -q ", stripped" || fail "$binary not stripped"
 done
 echo "installed and packaged: $(basename "$deb")"

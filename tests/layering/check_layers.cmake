@@ -3,7 +3,7 @@
 #
 # The layers, from the bottom up, as their CMake targets link each other: the core (state,
 # parallel, constructions, render; no Qt), then files and raster beside each other, figures, ui,
-# app. A folder may include from its own layer and the ones below; tools/, bench/, fuzz/ and
+# app, and python (the module, beside app but never the window). A folder may include from its own layer and the ones below; tools/, bench/, fuzz/ and
 # tests/ stand above them all. Every include of the project names its folder.
 
 cmake_minimum_required(VERSION 3.25)
@@ -17,6 +17,7 @@ set(allowed_raster ${allowed_render} raster)
 set(allowed_figures ${allowed_render} files raster figures)
 set(allowed_ui ${allowed_figures} ui)
 set(allowed_app ${allowed_ui} app)
+set(allowed_python ${allowed_figures} python)
 set(without_qt state parallel constructions render)
 
 if(NOT IS_DIRECTORY "${SOURCE_DIR}/src")
