@@ -12,12 +12,13 @@ TELVOR_PACKAGES=(
 # What ./test needs beyond the build: clang with libFuzzer for the fuzzing run; the validators
 # and Debian's packaging tools for the install check; a session bus, the accessibility bus and
 # pyatspi for reading the window as a screen reader does; LaTeX with TikZ and poppler for
-# compiling the TikZ figures and comparing them with the PDF figures.
+# compiling the TikZ figures and comparing them with the PDF figures (texlive-luatex: without
+# its luaotfload, lualatex falls back to the old font encoding, as no LuaLaTeX user has it).
 TELVOR_TEST_PACKAGES=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream groff man-db shared-mime-info libglib2.0-bin dpkg-dev file
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-  texlive-latex-base texlive-pictures poppler-utils
+  texlive-latex-base texlive-pictures texlive-luatex poppler-utils
 )
 
 ensure_packages() {

@@ -204,5 +204,20 @@ TEST(TikzFigure, PutsThePanelBesideThePicture) {
     EXPECT_EQ(smooth, 5u);
 }
 
+// The point at t is a dot centred on the point itself, which the curve goes through, rather than
+// on the middle of its pixel.
+TEST(TikzFigure, CentresTheDotOfThePointAtTOnThePoint) {
+    auto s = MakeState({{60, 380}, {150, 90}, {280, 330}, {380, 60}, {500, 300}}, kBezier);
+    s->Views.construction = true;
+    s->Views.hundredths = 37;
+    const TikzFigureText tikz = ReadTikz(tikzOf(*s));
+    const QRegularExpression dot(R"(\\filldraw\[fill=telvoraa008c,draw=telvoraa008c\] )"
+                                 R"(\(([-0-9.]+),([-0-9.]+)\) ellipse \[x radius=3,y radius=3\];)");
+    const QRegularExpressionMatch found = dot.match(tikz.text);
+    ASSERT_TRUE(found.hasMatch()) << tikz.text.toStdString();
+    EXPECT_NEAR(found.captured(1).toDouble(), static_cast<double>(s->SampleX[37][0]), 0.0005001);
+    EXPECT_NEAR(found.captured(2).toDouble(), static_cast<double>(s->SampleY[37][0]), 0.0005001);
+}
+
 }  // namespace
 }  // namespace telvor
