@@ -16,6 +16,7 @@
 #include "render/pixel_rounding.h"
 #include "render/refres.h"
 #include "render/teaching/view_colours.h"
+#include "render_process.h"
 #include "state/errors.h"
 #include "test_support.h"
 #include "tikz_reading.h"
@@ -217,6 +218,25 @@ TEST(TikzFigure, CentresTheDotOfThePointAtTOnThePoint) {
     ASSERT_TRUE(found.hasMatch()) << tikz.text.toStdString();
     EXPECT_NEAR(found.captured(1).toDouble(), static_cast<double>(s->SampleX[37][0]), 0.0005001);
     EXPECT_NEAR(found.captured(2).toDouble(), static_cast<double>(s->SampleY[37][0]), 0.0005001);
+}
+
+// telvor-render writes the figure for .tex in any case, also after a failed redraw: what was
+// drawn, in a picture that LaTeX can close.
+TEST(TikzFigure, OfAFailedRunHoldsWhatWasDrawn) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("partial.TEX");
+    const auto run = testing::RunRenderer(QStringList{"--curve", "lagrange", "--out", file} +
+                                          testing::PointsBeyondTheRange());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Invalid floating point operation.\n");
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const TikzFigureText tikz = ReadTikz(written.readAll());
+    EXPECT_TRUE(tikz.text.startsWith("% Telvor2000 figure"));
+    EXPECT_TRUE(tikz.text.endsWith("\\end{scope}\n\\end{tikzpicture}%\n\\endgroup%\n"));
+    EXPECT_EQ(tikz.text.count("ellipse"), 12);
+    EXPECT_EQ(tikz.nodes.size(), 12);
+    EXPECT_FALSE(tikz.linesIn("telvorblue").empty());
 }
 
 }  // namespace
