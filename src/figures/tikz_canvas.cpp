@@ -38,16 +38,7 @@ std::string point(double x, double y) {
     return point(TikzNumber(x), TikzNumber(y));
 }
 
-QFontMetricsF metrics() {
-    return QFontMetricsF(MarkerFont());
-}
-
-}  // namespace
-
-std::string TikzPalette::nameOf(Color colour) {
-    if (std::find(colours_.begin(), colours_.end(), colour) == colours_.end()) {
-        colours_.push_back(colour);
-    }
+std::string colourName(Color colour) {
     for (const NamedColour& named : kNamed) {
         if (named.colour == colour) {
             return named.name;
@@ -58,11 +49,23 @@ std::string TikzPalette::nameOf(Color colour) {
     return name;
 }
 
+QFontMetricsF metrics() {
+    return QFontMetricsF(MarkerFont());
+}
+
+}  // namespace
+
+std::string TikzPalette::nameOf(Color colour) {
+    if (std::find(colours_.begin(), colours_.end(), colour) == colours_.end()) {
+        colours_.push_back(colour);
+    }
+    return colourName(colour);
+}
+
 std::string TikzPalette::definitions() const {
     std::string lines;
-    TikzPalette names;
     for (const Color colour : colours_) {
-        lines += "\\definecolor{" + names.nameOf(colour) + "}{RGB}{" + std::to_string(colour.r) +
+        lines += "\\definecolor{" + colourName(colour) + "}{RGB}{" + std::to_string(colour.r) +
                  "," + std::to_string(colour.g) + "," + std::to_string(colour.b) + "}%\n";
     }
     return lines;
