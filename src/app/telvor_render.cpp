@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
     // is done without setting them up.
     const bool drawsText = (scene.markers && !scene.points.empty()) || AnyViewOn(options.views) ||
                            options.animate.has_value();
-    const bool isVector = format == FigureFormat::Svg || format == FigureFormat::Pdf;
+    const bool isVector =
+        format == FigureFormat::Svg || format == FigureFormat::Pdf || format == FigureFormat::Tikz;
     qInstallMessageHandler(dropQtMessages);
     int qtArgc = 1;
     std::optional<QGuiApplication> app;

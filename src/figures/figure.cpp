@@ -1,6 +1,7 @@
 #include "figures/figure.h"
 
 #include "figures/raster_figure.h"
+#include "figures/tikz_figure.h"
 #include "figures/vector_figure.h"
 #include "files/safe_writing.h"
 #include "render/teaching/panel_drawing.h"
@@ -14,6 +15,9 @@ QSize FigureSize(bool withPanel) {
 std::unique_ptr<Figure> MakeFigure(FigureFormat format, bool withPanel) {
     if (format == FigureFormat::Svg || format == FigureFormat::Pdf) {
         return std::make_unique<VectorFigure>(format, withPanel);
+    }
+    if (format == FigureFormat::Tikz) {
+        return std::make_unique<TikzFigure>(withPanel);
     }
     return std::make_unique<RasterFigure>(format, withPanel);
 }

@@ -39,7 +39,7 @@ class Figure {
 QSize FigureSize(bool withPanel);
 
 // A figure of the drawing area: the raster picture for BMP and PNG, vector graphics of as many
-// units as it has pixels for SVG and PDF.
+// units as it has pixels for SVG, PDF and TikZ.
 std::unique_ptr<Figure> MakeFigure(FigureFormat format, bool withPanel = false);
 
 // The redraw of `s` on the figure, and for a figure with a panel what the teaching views show

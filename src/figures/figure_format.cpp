@@ -13,6 +13,9 @@ std::optional<FigureFormat> FigureFormatOfName(const FileName& name) {
     if (lower.endsWith(".pdf")) {
         return FigureFormat::Pdf;
     }
+    if (lower.endsWith(".tex")) {
+        return FigureFormat::Tikz;
+    }
     return std::nullopt;
 }
 

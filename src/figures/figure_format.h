@@ -7,11 +7,11 @@
 namespace telvor {
 
 // The file formats of a picture: the bitmap of the drawing area (BMP, PNG), or the same scene
-// as vector graphics (SVG, PDF).
-enum class FigureFormat { Bmp, Png, Svg, Pdf };
+// as vector graphics (SVG, PDF, and a TikZ picture for LaTeX).
+enum class FigureFormat { Bmp, Png, Svg, Pdf, Tikz };
 
-// The format that the name's extension asks for: .png, .svg or .pdf, in any case. Nothing for
-// any other name.
+// The format that the name's extension asks for: .png, .svg, .pdf or .tex, in any case. Nothing
+// for any other name.
 std::optional<FigureFormat> FigureFormatOfName(const FileName& name);
 
 }  // namespace telvor

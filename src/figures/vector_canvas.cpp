@@ -94,14 +94,24 @@ void VectorCanvas::curveLineTo(std::int64_t, std::int64_t, const Extended& sampl
 }
 
 void VectorCanvas::ellipse(int x1, int y1, int x2, int y2) {
-    drawLine();
     const QRectF box(x1, y1, x2 - x1, y2 - y1);
-    if (x2 <= x1 || y2 <= y1 || !box.intersects(area_)) {
+    drawEllipse(box, box.center());
+}
+
+// The dot's box of pixels, centred on the point rather than on its pixel.
+void VectorCanvas::dot(int x1, int y1, int x2, int y2, const Extended& x, const Extended& y) {
+    drawEllipse(QRectF(x1, y1, x2 - x1, y2 - y1), sample(x, y));
+}
+
+// The ellipse inscribed in a box of the size of `pixels` around `centre`, if the pixels show.
+void VectorCanvas::drawEllipse(const QRectF& pixels, QPointF centre) {
+    drawLine();
+    if (pixels.isEmpty() || !pixels.intersects(area_)) {
         return;
     }
     painter_.setPen(outline());
     painter_.setBrush(brush_);
-    painter_.drawEllipse(outlined(box));
+    painter_.drawEllipse(outlined(pixels.translated(centre - pixels.center())));
 }
 
 void VectorCanvas::textOut(int x, int y, const std::string& text) {

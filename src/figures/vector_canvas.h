@@ -29,6 +29,7 @@ class VectorCanvas : public Canvas {
     void moveTo(std::int64_t x, std::int64_t y) override;
     void lineTo(std::int64_t x, std::int64_t y) override;
     void ellipse(int x1, int y1, int x2, int y2) override;
+    void dot(int x1, int y1, int x2, int y2, const Extended& x, const Extended& y) override;
     void textOut(int x, int y, const std::string& text) override;
     int textWidth(const std::string& text) override;
     void curveMoveTo(std::int64_t x, std::int64_t y, const Extended& sampleX,
@@ -40,6 +41,7 @@ class VectorCanvas : public Canvas {
     void startLine(QPointF at);
     void extendLine(QPointF to);
     void drawLine();
+    void drawEllipse(const QRectF& pixels, QPointF centre);
     QPen outline() const;
 
     QPainter& painter_;

@@ -38,8 +38,9 @@ class Canvas {
     // How many pixels wide textOut draws the text.
     virtual int textWidth(const std::string& text) = 0;
 
-    // The curve's vertices: the pixel that the redraw rounded a sample to, and the sample
-    // itself, for a canvas that draws finer than pixels. A pixel canvas takes the pixel.
+    // The vertices of a line computed from values (the curve's samples, the teaching views'
+    // points, the plotted functions): the pixel that the redraw rounded the value to, and the
+    // value itself, for a canvas that draws finer than pixels. A pixel canvas takes the pixel.
     virtual void curveMoveTo(std::int64_t x, std::int64_t y, const Extended& /*sampleX*/,
                              const Extended& /*sampleY*/) {
         moveTo(x, y);
@@ -47,6 +48,11 @@ class Canvas {
     virtual void curveLineTo(std::int64_t x, std::int64_t y, const Extended& /*sampleX*/,
                              const Extended& /*sampleY*/) {
         lineTo(x, y);
+    }
+    // A dot at a computed point: the box of pixels around the pixel it was rounded to, as
+    // ellipse() takes it, and the point itself. A pixel canvas takes the box.
+    virtual void dot(int x1, int y1, int x2, int y2, const Extended& /*x*/, const Extended& /*y*/) {
+        ellipse(x1, y1, x2, y2);
     }
     // The polyline through `count` curve vertices, each `stride` entries after the one before, as
     // curveMoveTo and curveLineTo would draw them one by one, for a canvas that draws the pixels

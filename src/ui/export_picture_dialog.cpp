@@ -13,6 +13,7 @@ constexpr Filter kFilters[] = {
     {"PNG (*.png)", "png", FigureFormat::Png},
     {"SVG (*.svg)", "svg", FigureFormat::Svg},
     {"PDF (*.pdf)", "pdf", FigureFormat::Pdf},
+    {"TikZ (*.tex)", "tex", FigureFormat::Tikz},
 };
 
 const Filter& filterNamed(const QString& text) {

@@ -5,8 +5,8 @@
 
 namespace telvor {
 
-// The dialog of "Exportuj obrazok...": a picture file as PNG, SVG or PDF. The format is the one
-// of a typed name's extension, else the filter's, whose extension a name without one gets.
+// The dialog of "Exportuj obrazok...": a picture file as PNG, SVG, PDF or TikZ. The format is the
+// one of a typed name's extension, else the filter's, whose extension a name without one gets.
 class ExportPictureDialog : public SavePictureDialog {
     Q_OBJECT
 

@@ -3,8 +3,9 @@
 #
 # The layers, from the bottom up, as their CMake targets link each other: the core (state,
 # parallel, constructions, render; no Qt), then files and raster beside each other, figures, ui,
-# app, and python (the module, beside app but never the window). A folder may include from its own layer and the ones below; tools/, bench/, fuzz/ and
-# tests/ stand above them all. Every include of the project names its folder.
+# app; python (the module) stands on figures beside ui and app, and never uses the window. A folder
+# may include from its own layer and the ones below; tools/, bench/, fuzz/ and tests/ stand above
+# them all. Every include of the project names its folder.
 
 cmake_minimum_required(VERSION 3.25)
 

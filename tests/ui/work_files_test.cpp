@@ -216,6 +216,13 @@ class WorkFilesTest : public QObject {
         QTest::newRow("typed SVG under the PNG filter") << "PNG (*.png)"
                                                         << "figure.svg"
                                                         << "figure.svg" << QByteArray("<?xml");
+        QTest::newRow("TikZ") << "TikZ (*.tex)"
+                              << "figure"
+                              << "figure.tex" << QByteArray("% Telvor2000 figure");
+        QTest::newRow("typed TikZ under the PDF filter")
+            << "PDF (*.pdf)"
+            << "figure.TEX"
+            << "figure.TEX" << QByteArray("% Telvor2000 figure");
     }
     void exportWritesEachFormat() {
         QFETCH(QString, filter);

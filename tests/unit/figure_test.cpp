@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 
 #include "constructions/catalog.h"
@@ -135,6 +136,41 @@ TEST(VectorFigure, LeavesOutMarkersOffTheArea) {
     EXPECT_EQ(ReadSvg(figure.finish()).circles, 1);
 }
 
+// The teaching views are vectors too: the piece's band goes through the piece's samples, shifted
+// by whole units as the pixel band is, and each plotted function is one line through its values.
+TEST(VectorFigure, DrawsTheViewsFromTheirValues) {
+    auto s = MakeState({{60, 380}, {150, 90}, {280, 330}, {380, 60}, {500, 300}}, kBSpline);
+    s->Views.basis = true;
+    s->Views.construction = true;
+    s->Views.hundredths = 150;
+    VectorFigure figure(FigureFormat::Svg, true);
+    DrawFigure(*s, figure);
+    const SvgFigure svg = ReadSvg(figure.finish());
+    ASSERT_EQ(svg.error, "");
+    const auto band = svg.strokedWith("#ffd78c");
+    ASSERT_EQ(band.size(), 10u);
+    int shifted = 0;
+    for (const auto& line : band) {
+        ASSERT_EQ(line.vertices.size(), static_cast<std::size_t>(kSampleRows));
+        const double dx = std::round(line.vertices[0].x() - static_cast<double>(s->SampleX[0][1]));
+        const double dy = std::round(line.vertices[0].y() - static_cast<double>(s->SampleY[0][1]));
+        shifted += dx != 0 || dy != 0;
+        for (int t = 0; t < kSampleRows; ++t) {
+            EXPECT_NEAR(line.vertices[t].x(), static_cast<double>(s->SampleX[t][1]) + dx, 0.0005);
+            EXPECT_NEAR(line.vertices[t].y(), static_cast<double>(s->SampleY[t][1]) + dy, 0.0005);
+        }
+    }
+    EXPECT_EQ(shifted, 8);
+    int functions = 0;
+    for (const auto& line : svg.polylines) {
+        const bool offPixels = std::any_of(line.vertices.begin(), line.vertices.end(),
+                                           [](QPointF p) { return p.y() != std::round(p.y()); });
+        functions += line.vertices.size() > 100 && offPixels && line.stroke != kBlue &&
+                     line.stroke != "#ffd78c";
+    }
+    EXPECT_EQ(functions, 5);
+}
+
 struct ClipCase {
     const char* name;
     QPolygonF line;
@@ -182,6 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Names, FigureFormatOfName,
                          ::testing::Values(FormatCase{"a.png", FigureFormat::Png},
                                            FormatCase{"dir/FIGURE.SVG", FigureFormat::Svg},
                                            FormatCase{"a.Pdf", FigureFormat::Pdf},
+                                           FormatCase{"lecture/figure.TeX", FigureFormat::Tikz},
                                            FormatCase{"a.bmp", std::nullopt},
                                            FormatCase{"a.png.bmp", std::nullopt},
                                            FormatCase{"png", std::nullopt},

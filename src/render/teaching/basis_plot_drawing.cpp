@@ -71,16 +71,30 @@ struct Frame {
     double low, high;
 };
 
-void line(Canvas& canvas, double x0, double y0, double x1, double y1) {
-    canvas.moveTo(std::llround(x0), std::llround(y0));
-    canvas.lineTo(std::llround(x1), std::llround(y1));
+// The plot's lines are drawn from their values: on pixels, each end rounded to the nearest.
+void moveTo(Canvas& canvas, double x, double y) {
+    canvas.curveMoveTo(std::llround(x), std::llround(y), x, y);
 }
 
-// The part of the segment inside the frame, if any.
-void clippedLine(Canvas& canvas, const Frame& f, double x0, double y0, double x1, double y1) {
+void lineTo(Canvas& canvas, double x, double y) {
+    canvas.curveLineTo(std::llround(x), std::llround(y), x, y);
+}
+
+void line(Canvas& canvas, double x0, double y0, double x1, double y1) {
+    moveTo(canvas, x0, y0);
+    lineTo(canvas, x1, y1);
+}
+
+// The part of the segment inside the frame, if any; it goes on from the pen when the pen is at
+// (x0, y0) and that end is inside. Whether the pen is then at (x1, y1).
+bool clippedLine(Canvas& canvas, const Frame& f, double x0, double y0, double x1, double y1,
+                 bool penAtStart = false) {
     if (f.holds(x0, y0) && f.holds(x1, y1)) {
-        line(canvas, x0, y0, x1, y1);
-        return;
+        if (!penAtStart) {
+            moveTo(canvas, x0, y0);
+        }
+        lineTo(canvas, x1, y1);
+        return true;
     }
     const double dx = x1 - x0;
     const double dy = y1 - y0;
@@ -88,10 +102,14 @@ void clippedLine(Canvas& canvas, const Frame& f, double x0, double y0, double x1
         ClipSegment(x0, y0, dx, dy,
                     {static_cast<double>(f.left), static_cast<double>(f.top),
                      static_cast<double>(f.right), static_cast<double>(f.bottom)});
-    if (inside) {
-        line(canvas, x0 + inside->enter * dx, y0 + inside->enter * dy, x0 + inside->leave * dx,
-             y0 + inside->leave * dy);
+    if (!inside) {
+        return false;
     }
+    if (!penAtStart || inside->enter != 0) {
+        moveTo(canvas, x0 + inside->enter * dx, y0 + inside->enter * dy);
+    }
+    lineTo(canvas, x0 + inside->leave * dx, y0 + inside->leave * dy);
+    return inside->leave == 1;
 }
 
 void text(Canvas& canvas, int x, int y, const std::string& words) {
@@ -136,7 +154,7 @@ void drawValues(const BasisPlot& plot, Canvas& canvas, const Frame& f, const Ran
     const auto label = [&](double value, const std::string& words) {
         const int y = static_cast<int>(std::lround(f.yOf(value)));
         UseColour(canvas, kLightGrey);
-        line(canvas, f.left - kTickLength, y, f.left, y);
+        line(canvas, f.left - kTickLength, f.yOf(value), f.left, f.yOf(value));
         text(canvas, f.left - kTickLength - 1 - canvas.textWidth(words), y - kTextHeight / 2,
              words);
     };
@@ -169,13 +187,15 @@ void drawTAxis(const BasisPlot& plot, Canvas& canvas, PanelBox box, const Frame&
     centredText(canvas, box, (f.left + f.right) / 2.0, y, "t");
 }
 
+// One line through the values while they stay finite and inside the frame, so that a figure's
+// function is a smooth line rather than a chain of separate segments.
 void drawFunction(Canvas& canvas, const Frame& f, const std::vector<double>& values) {
     const double last = static_cast<double>(values.size() - 1);
+    bool penAtStart = false;
     for (std::size_t i = 1; i < values.size(); ++i) {
-        if (std::isfinite(values[i - 1]) && std::isfinite(values[i])) {
-            clippedLine(canvas, f, f.xOf((i - 1) / last), f.yOf(values[i - 1]), f.xOf(i / last),
-                        f.yOf(values[i]));
-        }
+        penAtStart = std::isfinite(values[i - 1]) && std::isfinite(values[i]) &&
+                     clippedLine(canvas, f, f.xOf((i - 1) / last), f.yOf(values[i - 1]),
+                                 f.xOf(i / last), f.yOf(values[i]), penAtStart);
     }
 }
 

@@ -27,9 +27,9 @@ void DrawPolyline(Canvas& canvas, const Polyline& points) {
         if (!pixel) {
             penDown = false;
         } else if (penDown) {
-            canvas.lineTo(pixel->x, pixel->y);
+            canvas.curveLineTo(pixel->x, pixel->y, point.x, point.y);
         } else {
-            canvas.moveTo(pixel->x, pixel->y);
+            canvas.curveMoveTo(pixel->x, pixel->y, point.x, point.y);
             penDown = true;
         }
     }
@@ -48,7 +48,7 @@ void DrawDot(Canvas& canvas, PlanePoint at, int radius) {
     }
     const int x = static_cast<int>(pixel->x);
     const int y = static_cast<int>(pixel->y);
-    canvas.ellipse(x - radius, y - radius, x + radius + 1, y + radius + 1);
+    canvas.dot(x - radius, y - radius, x + radius + 1, y + radius + 1, at.x, at.y);
 }
 
 std::string WeightText(Extended weight, const std::string& decimalSeparator) {

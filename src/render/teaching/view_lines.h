@@ -22,11 +22,12 @@ std::optional<Pixel> PixelOf(PlanePoint p);
 void UseColour(Canvas& canvas, Color colour);
 
 // The polyline through the points in the current pen colour, without the segments that have an
-// end without a pixel.
+// end without a pixel; a canvas finer than pixels draws it through the points themselves.
 void DrawPolyline(Canvas& canvas, const Polyline& points);
 void DrawSegment(Canvas& canvas, PlanePoint from, PlanePoint to);
 
-// A filled dot of the given radius centred on the point's pixel, in the current colours.
+// A filled dot of the given radius centred on the point's pixel (on the point itself, for a
+// canvas finer than pixels), in the current colours.
 void DrawDot(Canvas& canvas, PlanePoint at, int radius);
 
 // A weight as the window writes numbers: two decimals with the user's decimal separator.
