@@ -387,6 +387,18 @@ rounded to hundredths.</translation>
         <source>Pocet snimok:</source>
         <translation>Frames:</translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Podla rychlosti prehravania v okne Ucebne pohlady; posledna snimka trva aspon 1 s.</source>
+        <translation>From the playing speed in the Teaching views window; the last frame shows for at least 1 s.</translation>
+    </message>
+    <message>
+        <source>Trvanie snimky:</source>
+        <translation>Frame shows for:</translation>
+    </message>
 </context>
 <context>
     <name>telvor::ExportPictureDialog</name>

@@ -387,6 +387,18 @@ zaokrúhlenom na stotiny.</translation>
         <source>Pocet snimok:</source>
         <translation>Počet snímok:</translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Podla rychlosti prehravania v okne Ucebne pohlady; posledna snimka trva aspon 1 s.</source>
+        <translation>Podľa rýchlosti prehrávania v okne Učebné pohľady; posledná snímka trvá aspoň 1 s.</translation>
+    </message>
+    <message>
+        <source>Trvanie snimky:</source>
+        <translation>Trvanie snímky:</translation>
+    </message>
 </context>
 <context>
     <name>telvor::ExportPictureDialog</name>
