@@ -582,16 +582,17 @@ class LanguageTest : public QObject {
     }
 
     // With a translation in use a file that cannot be created says why, in the language; the
-    // source texts say only that it cannot.
+    // source texts say only that it cannot. A name too long for the system, in a folder that
+    // exists, so that the file dialog takes it as it is.
     void fileFailuresSayWhy_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("message");
         QTest::newRow("source") << "system"
                                 << "Cannot create file %1.";
         QTest::newRow("en") << "en"
-                            << "Cannot create file %1: there is no such file or folder.";
+                            << "Cannot create file %1: the name is too long.";
         QTest::newRow("sk") << "sk"
-                            << "Súbor %1 sa nedá vytvoriť: taký súbor ani priečinok neexistuje.";
+                            << "Súbor %1 sa nedá vytvoriť: názov je príliš dlhý.";
     }
     void fileFailuresSayWhy() {
         QFETCH(QString, language);
@@ -600,7 +601,7 @@ class LanguageTest : public QObject {
         WindowHarness h;
         choose(h, language.toLatin1().constData());
         h.clickAll(kFivePoints);
-        const QString name = dir.filePath("missing/lecture.tvr");
+        const QString name = dir.filePath(QString(300, 'n') + ".tvr");
         h.answerWith(name);
         h.w().findChild<QAction*>("SavePoints1")->trigger();
         QCOMPARE(h.boxes.size(), std::size_t{1});
