@@ -164,6 +164,74 @@
         <source>Degree must be a whole number from 0 to 40</source>
         <translation>Degree must be a whole number from 0 to 40</translation>
     </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>it cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Cannot create file %1: %2</translation>
+    </message>
+    <message>
+        <source>no space is left on the device</source>
+        <translation>no space is left on the device</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>permission is denied</source>
+        <translation>permission is denied</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>there is no such file or folder</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>a part of the path is no folder</source>
+        <translation>a part of the path is no folder</translation>
+    </message>
+    <message>
+        <source>the file exists already</source>
+        <translation>the file exists already</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>too many symbolic links lead to it</source>
+        <translation>too many symbolic links lead to it</translation>
+    </message>
+    <message>
+        <source>the file would be too large</source>
+        <translation>the file would be too large</translation>
+    </message>
+    <message>
+        <source>an input or output error occurred</source>
+        <translation>an input or output error occurred</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>there is not enough memory</translation>
+    </message>
+    <message>
+        <source>the name is not valid there</source>
+        <translation>the name is not valid there</translation>
+    </message>
+    <message>
+        <source>the file is busy</source>
+        <translation>the file is busy</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -318,6 +386,18 @@ rounded to hundredths.</translation>
     <message>
         <source>Pocet snimok:</source>
         <translation>Frames:</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Podla rychlosti prehravania v okne Ucebne pohlady; posledna snimka trva aspon 1 s.</source>
+        <translation>From the playing speed in the Teaching views window; the last frame shows for at least 1 s.</translation>
+    </message>
+    <message>
+        <source>Trvanie snimky:</source>
+        <translation>Frame shows for:</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,74 @@
         <source>Degree must be a whole number from 0 to 40</source>
         <translation>Stupeň musí byť celé číslo od 0 do 40</translation>
     </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>nedá sa prečítať (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Súbor %1 sa nedá vytvoriť: %2</translation>
+    </message>
+    <message>
+        <source>no space is left on the device</source>
+        <translation>na zariadení nie je voľné miesto</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>diskový limit je vyčerpaný</translation>
+    </message>
+    <message>
+        <source>permission is denied</source>
+        <translation>chýba povolenie</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>taký súbor ani priečinok neexistuje</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>systém súborov je len na čítanie</translation>
+    </message>
+    <message>
+        <source>a part of the path is no folder</source>
+        <translation>časť cesty nie je priečinok</translation>
+    </message>
+    <message>
+        <source>the file exists already</source>
+        <translation>súbor už existuje</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>názov je príliš dlhý</translation>
+    </message>
+    <message>
+        <source>too many symbolic links lead to it</source>
+        <translation>vedie k nemu priveľa symbolických odkazov</translation>
+    </message>
+    <message>
+        <source>the file would be too large</source>
+        <translation>súbor by bol príliš veľký</translation>
+    </message>
+    <message>
+        <source>an input or output error occurred</source>
+        <translation>nastala chyba vstupu alebo výstupu</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>je otvorených priveľa súborov</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>nie je dosť pamäte</translation>
+    </message>
+    <message>
+        <source>the name is not valid there</source>
+        <translation>názov tam nie je platný</translation>
+    </message>
+    <message>
+        <source>the file is busy</source>
+        <translation>súbor sa práve používa</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -318,6 +386,18 @@ zaokrúhlenom na stotiny.</translation>
     <message>
         <source>Pocet snimok:</source>
         <translation>Počet snímok:</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Podla rychlosti prehravania v okne Ucebne pohlady; posledna snimka trva aspon 1 s.</source>
+        <translation>Podľa rýchlosti prehrávania v okne Učebné pohľady; posledná snímka trvá aspoň 1 s.</translation>
+    </message>
+    <message>
+        <source>Trvanie snimky:</source>
+        <translation>Trvanie snímky:</translation>
     </message>
 </context>
 <context>

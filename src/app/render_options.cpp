@@ -14,7 +14,7 @@ const char* const kRenderUsage =
     "usage: telvor-render [--points FILE] [--curve NAME] [--e1 TEXT] [--e2 TEXT] [--e3 TEXT]\n"
     "                     [--polygon] [--no-markers] [--compare NAME,...] [--construction T]\n"
     "                     [--basis] [--samples] [--out FILE] [--write-points FILE]\n"
-    "                     [--animate FILE [--frames N]] X,Y ...\n"
+    "                     [--animate FILE [--frames N] [--delay N]] X,Y ...\n"
     "       telvor-render --help | --version\n"
     "Draws the picture of the Telvor2000 window without a window.\n"
     "  --points FILE\n"
@@ -45,6 +45,8 @@ const char* const kRenderUsage =
     "                is the picture of --construction k*P/(N-1), rounded to hundredths,\n"
     "                for a curve of P pieces, with the other views as given\n"
     "  --frames N    the animation's number of frames, 2 to 7901 (default 60)\n"
+    "  --delay N     how long a frame of the animation shows, in hundredths of a second,\n"
+    "                1 to 65535 (default 5; the last frame shows for at least 100)\n"
     "  --help        show this text and exit\n"
     "  --version     show the version and exit\n"
     "  X,Y           control points in placement order, at most 41 in all, each coordinate\n"
@@ -52,6 +54,8 @@ const char* const kRenderUsage =
     "Exit status: 0 drawn, 1 construction or file error, 2 wrong arguments or point-set file.\n";
 
 static_assert(kMostAnimationFrames == 7901, "the usage names the most frames");
+static_assert(kFrameDelay == 5 && kLastFrameDelay == 100 && kLongestFrameDelay == 65535,
+              "the usage names the delays");
 
 const char* const kRenderVersion = "telvor-render (Telvor2000) " TELVOR_VERSION "\n";
 
@@ -101,6 +105,15 @@ int parseFrames(const std::string& text) {
     return *frames;
 }
 
+int parseDelay(const std::string& text) {
+    const std::optional<int> delay = parseInt(text);
+    if (!delay || *delay < 1 || *delay > kLongestFrameDelay) {
+        throw UsageError("--delay takes a whole number from 1 to " +
+                         std::to_string(kLongestFrameDelay) + ", not '" + text + "'");
+    }
+    return *delay;
+}
+
 int parseCurve(const std::string& text) {
     const CurveKind* kind = FindCurve(text);
     if (const std::optional<int> number = parseInt(text); number && !kind) {
@@ -138,6 +151,7 @@ void parseCompared(const std::string& names, ViewSettings& views) {
 RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
     RenderOptions options;
     bool framesGiven = false;
+    bool delayGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const auto value = [&]() -> const std::string& {
@@ -184,6 +198,9 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
         } else if (arg == "--frames") {
             options.frames = parseFrames(value());
             framesGiven = true;
+        } else if (arg == "--delay") {
+            options.delay = parseDelay(value());
+            delayGiven = true;
         } else if (const std::optional<TPoint> point = parsePoint(arg)) {
             if (point->X < -kCoordinateLimit || point->X > kCoordinateLimit ||
                 point->Y < -kCoordinateLimit || point->Y > kCoordinateLimit) {
@@ -199,6 +216,9 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
     }
     if (framesGiven && !options.animate) {
         throw UsageError("--frames belongs to --animate");
+    }
+    if (delayGiven && !options.animate) {
+        throw UsageError("--delay belongs to --animate");
     }
     return options;
 }

@@ -27,6 +27,7 @@ struct RenderOptions {
     std::optional<std::string> writePoints;  // --write-points
     std::optional<std::string> animate;      // --animate: the GIF of the construction along t
     int frames = kDefaultAnimationFrames;    // --frames
+    int delay = kFrameDelay;                 // --delay
     std::vector<TPoint> points;
     // --help or --version: answered instead of drawing; what follows them is not read.
     bool help = false;

@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     }
     if (options.animate) {
         write([&] {
-            const Animation animation = MakeAnimation(*s, options.frames);
+            const Animation animation = MakeAnimation(*s, options.frames, options.delay);
             WriteFileSafely(givenName(*options.animate), animation.gif);
             // A frame's redraw that failed otherwise than the picture's is news.
             if (animation.failure && animation.failure != failure) {

@@ -1,5 +1,6 @@
 #include "figures/animation.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "figures/gif_writer.h"
@@ -16,7 +17,12 @@ int AnimationHundredths(int k, int pieces, int frames) {
     return static_cast<int>((2 * numerator + denominator) / (2 * denominator));
 }
 
-Animation MakeAnimation(const EditorState& s, int frames, const Translate& words) {
+int FrameDelayAtSpeed(int stepsPerSecond) {
+    constexpr int kShortestShownDelay = 2;
+    return std::max(kShortestShownDelay, (200 + stepsPerSecond) / (2 * stepsPerSecond));
+}
+
+Animation MakeAnimation(const EditorState& s, int frames, int delay, const Translate& words) {
     const bool withPanel = HasPanel(s.Views);
     GifWriter gif(FigureSize(withPanel));
     RasterFigure figure(FigureFormat::Png, withPanel);
@@ -40,15 +46,15 @@ Animation MakeAnimation(const EditorState& s, int frames, const Translate& words
         if (k == 0 && HasCurve(*scene)) {
             pieces = scene->SegmentCount;
         }
-        gif.addFrame(figure.image(), k + 1 < frames ? kFrameDelay : kLastFrameDelay);
+        gif.addFrame(figure.image(), k + 1 < frames ? delay : std::max(delay, kLastFrameDelay));
     }
     animation.gif = gif.finish();
     return animation;
 }
 
-void ExportAnimation(const EditorState& s, int frames, const FileName& name,
+void ExportAnimation(const EditorState& s, int frames, int delay, const FileName& name,
                      const Translate& words) {
-    WriteFileSafely(name, MakeAnimation(s, frames, words).gif);
+    WriteFileSafely(name, MakeAnimation(s, frames, delay, words).gif);
 }
 
 }  // namespace telvor

@@ -175,6 +175,7 @@ void Autosave::writeFile(const QByteArray& contents) {
 // the folder cannot be written, so that the same failure has the same message.
 void Autosave::claimOwnFile() {
     makeFolder(folder_);
+    int error = EEXIST;  // when every name tried is taken
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray base = baseName();
         if (!exists(base + kTail)) {
@@ -185,12 +186,13 @@ void Autosave::claimOwnFile() {
                 return;
             }
             if (errno != EEXIST && errno != EWOULDBLOCK) {
+                error = errno;
                 break;
             }
         }
         number_ = nextNumber();
     }
-    throw CannotCreateFile(FileName::fromBytes(baseName() + kTail));
+    throw CannotCreateFile(FileName::fromBytes(baseName() + kTail), error);
 }
 
 QByteArray Autosave::baseName() const {

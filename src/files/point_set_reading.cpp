@@ -11,6 +11,7 @@
 
 #include "files/message_text.h"
 #include "files/point_set.h"
+#include "files/system_reason.h"
 #include "state/errors.h"
 
 namespace telvor {
@@ -35,18 +36,22 @@ std::string quoted(const QString& key) {
     return '"' + key.toStdString() + '"';
 }
 
-const char* readFailure(int error) {
+[[noreturn]] void readFailure(int error) {
     switch (error) {
         case ENOENT:
         case ENOTDIR:
-            return QT_TRANSLATE_NOOP("Messages", "there is no such file");
+            fault(QT_TRANSLATE_NOOP("Messages", "there is no such file"));
         case EACCES:
         case EPERM:
-            return QT_TRANSLATE_NOOP("Messages", "no permission to read it");
+            fault(QT_TRANSLATE_NOOP("Messages", "no permission to read it"));
         case EISDIR:
-            return QT_TRANSLATE_NOOP("Messages", "it is a folder");
+            fault(QT_TRANSLATE_NOOP("Messages", "it is a folder"));
         default:
-            return QT_TRANSLATE_NOOP("Messages", "it cannot be read");
+            if (SystemReasonsShown()) {
+                fault(QT_TRANSLATE_NOOP("Messages", "it cannot be read (%1)"),
+                      {SystemReason(error)});
+            }
+            fault(QT_TRANSLATE_NOOP("Messages", "it cannot be read"));
     }
 }
 
@@ -62,7 +67,7 @@ QByteArray readContents(int fd) {
         } else if (got == 0) {
             return contents;
         } else if (errno != EINTR) {
-            fault(readFailure(errno));
+            readFailure(errno);
         }
     }
     fault(kTooLarge);
@@ -72,11 +77,11 @@ QByteArray readContents(int fd) {
 // stopping the program. Reading then waits as usual.
 QByteArray readFile(const QByteArray& path) {
     if (path.contains('\0')) {
-        fault(readFailure(ENOENT));
+        readFailure(ENOENT);
     }
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        fault(readFailure(errno));
+        readFailure(errno);
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     try {

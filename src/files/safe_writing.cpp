@@ -9,11 +9,13 @@
 #include <cstdlib>
 
 #include "files/message_text.h"
+#include "files/system_reason.h"
 
 namespace telvor {
 namespace {
 
-bool writeAll(int fd, const QByteArray& contents) {
+// Each step gives 0, or the error number of its failure.
+int writeAll(int fd, const QByteArray& contents) {
     const char* next = contents.constData();
     qsizetype left = contents.size();
     while (left > 0) {
@@ -21,23 +23,25 @@ bool writeAll(int fd, const QByteArray& contents) {
         if (written > 0) {
             next += written;
             left -= written;
-        } else if (written == 0 || errno != EINTR) {
-            return false;
+        } else if (written == 0) {
+            return EIO;
+        } else if (errno != EINTR) {
+            return errno;
         }
     }
-    return true;
+    return 0;
 }
 
-// Closes the descriptor in every case; true only when the writing and the closing succeeded.
-bool closeAfter(int fd, bool written) {
-    const bool closed = ::close(fd) == 0;
-    return written && closed;
+// Closes the descriptor in every case; the first failure, the writing's or the closing's.
+int closeAfter(int fd, int writeError) {
+    const int closeError = ::close(fd) == 0 ? 0 : errno;
+    return writeError != 0 ? writeError : closeError;
 }
 
 // A FIFO or a device belongs to whoever made it: it is written into as it is.
-bool writeInPlace(const QByteArray& path, const QByteArray& contents) {
+int writeInPlace(const QByteArray& path, const QByteArray& contents) {
     const int fd = ::open(path.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    return fd >= 0 && closeAfter(fd, writeAll(fd, contents));
+    return fd < 0 ? errno : closeAfter(fd, writeAll(fd, contents));
 }
 
 // The file that a symbolic link points to, or the name itself when it names nothing yet.
@@ -52,7 +56,8 @@ QByteArray resolved(const QByteArray& path) {
 }
 
 // A new file with a free name beside `target`. Created with the mode a new file gets, so that
-// the user's umask applies; an existing file's own mode replaces it afterwards.
+// the user's umask applies; an existing file's own mode replaces it afterwards. -1 and errno
+// set when none can be made.
 int createBeside(const QByteArray& target, QByteArray& tempName) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempName = target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
@@ -64,33 +69,44 @@ int createBeside(const QByteArray& target, QByteArray& tempName) {
     return -1;
 }
 
-bool replaceInOneStep(const QByteArray& path, const QByteArray& contents) {
+int replaceInOneStep(const QByteArray& path, const QByteArray& contents) {
     const QByteArray target = resolved(path);
     QByteArray tempName;
     const int fd = createBeside(target, tempName);
     if (fd < 0) {
-        return false;
+        return errno;
     }
     struct stat old {};
-    const bool keepsMode =
-        ::stat(target.constData(), &old) != 0 || ::fchmod(fd, old.st_mode & 07777) == 0;
-    // Synced before the rename: after a crash the name holds the old contents or the new.
-    const bool written = keepsMode && writeAll(fd, contents) && ::fsync(fd) == 0;
-    if (!closeAfter(fd, written) || ::rename(tempName.constData(), target.constData()) != 0) {
-        ::unlink(tempName.constData());
-        return false;
+    int error =
+        ::stat(target.constData(), &old) != 0 || ::fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
+    if (error == 0) {
+        error = writeAll(fd, contents);
     }
-    return true;
+    // Synced before the rename: after a crash the name holds the old contents or the new.
+    if (error == 0 && ::fsync(fd) != 0) {
+        error = errno;
+    }
+    error = closeAfter(fd, error);
+    if (error == 0 && ::rename(tempName.constData(), target.constData()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        ::unlink(tempName.constData());
+    }
+    return error;
 }
 
-bool writeFile(const QByteArray& path, const QByteArray& contents) {
+int writeFile(const QByteArray& path, const QByteArray& contents) {
+    if (path.isEmpty()) {
+        return ENOENT;
+    }
     // A name with a NUL byte would name a shorter one on the way to the system.
-    if (path.isEmpty() || path.contains('\0')) {
-        return false;
+    if (path.contains('\0')) {
+        return EINVAL;
     }
     struct stat existing {};
     if (::stat(path.constData(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
-        return !S_ISDIR(existing.st_mode) && writeInPlace(path, contents);
+        return S_ISDIR(existing.st_mode) ? EISDIR : writeInPlace(path, contents);
     }
     return replaceInOneStep(path, contents);
 }
@@ -98,12 +114,17 @@ bool writeFile(const QByteArray& path, const QByteArray& contents) {
 }  // namespace
 
 void WriteFileSafely(const FileName& name, const QByteArray& contents) {
-    if (!writeFile(name.bytes(), contents)) {
-        throw CannotCreateFile(name);
+    if (const int error = writeFile(name.bytes(), contents); error != 0) {
+        throw CannotCreateFile(name, error);
     }
 }
 
-TelvorError CannotCreateFile(const FileName& name) {
+TelvorError CannotCreateFile(const FileName& name, int error) {
+    if (error != 0 && SystemReasonsShown()) {
+        return TelvorError(ErrorCode::CannotCreateFile,
+                           MessageText(QT_TRANSLATE_NOOP("Messages", "Cannot create file %1: %2"),
+                                       {name.shown(), SystemReason(error)}));
+    }
     return TelvorError(
         ErrorCode::CannotCreateFile,
         MessageText(QT_TRANSLATE_NOOP("Messages", "Cannot create file %1"), {name.shown()}));

@@ -56,7 +56,7 @@ py::array_t<std::uint8_t> arrayOf(const ScriptPicture& picture) {
     return pixels;
 }
 
-void save(const ScriptPicture& picture, const py::object& path, int frames) {
+void save(const ScriptPicture& picture, const py::object& path, int frames, int delay) {
     const FileName name = FileNameOf(path);
     const std::string bytes = name.bytes().toLower().toStdString();
     if (bytes.size() >= 4 && bytes.compare(bytes.size() - 4, 4, ".gif") == 0) {
@@ -64,7 +64,11 @@ void save(const ScriptPicture& picture, const py::object& path, int frames) {
             throw ScriptError("frames must be a whole number from 2 to " +
                               std::to_string(kMostAnimationFrames));
         }
-        ExportAnimation(picture.scene(), frames, name);
+        if (delay < 1 || delay > kLongestFrameDelay) {
+            throw ScriptError("delay must be a whole number from 1 to " +
+                              std::to_string(kLongestFrameDelay));
+        }
+        ExportAnimation(picture.scene(), frames, delay, name);
         return;
     }
     ExportFigure(picture.scene(), FigureFormatOfName(name).value_or(FigureFormat::Bmp), name);
@@ -133,9 +137,12 @@ the same pixels as telvor-render's BMP of the scene. 441 x 649, or
         .def_property_readonly(
             "height", [](const ScriptPicture& p) { return p.image().height(); }, "In pixels.")
         .def("save", &save, py::arg("path"), py::arg("frames") = kDefaultAnimationFrames,
+             py::arg("delay") = kFrameDelay,
              R"(Writes the picture as the window exports it, in the format of the name's extension:
-.png (the same pixels), .svg or .pdf (the scene as vector graphics), .gif
-(the construction played along t, frames frames, 2 to 7901), any other a
+.png (the same pixels), .svg or .pdf (the scene as vector graphics), .tex (a
+TikZ picture for LaTeX), .gif (the construction played along t, frames
+frames, 2 to 7901, each shown delay hundredths of a second, 1 to 65535), any
+other a
 24-bit BMP. The file is replaced in one step: a failure raises telvor.Error
 ("Cannot create file NAME.") and leaves an existing file as it was.)")
         .def("_repr_png_", &pngOf, "The picture as a PNG file's bytes, for IPython and Jupyter.");

@@ -8,7 +8,8 @@
 
 namespace telvor {
 
-ExportAnimationDialog::ExportAnimationDialog(QWidget* parent) : SavePictureDialog(parent) {
+ExportAnimationDialog::ExportAnimationDialog(QWidget* parent, int delay)
+    : SavePictureDialog(parent) {
     setWindowTitle(tr("Exportuj animaciu"));
     setNameFilter(tr("GIF (*.gif)"));
     setDefaultSuffix(QStringLiteral("gif"));
@@ -26,6 +27,14 @@ ExportAnimationDialog::ExportAnimationDialog(QWidget* parent) : SavePictureDialo
     label->setBuddy(frames_);
     grid->addWidget(label, row, 0);
     grid->addWidget(frames_, row, 1, Qt::AlignLeft);
+    // In seconds, in the window's language.
+    auto* shows = new QLabel(tr("%1 s").arg(locale().toString(delay / 100.0, 'f', 2)), this);
+    shows->setObjectName(QStringLiteral("TrvanieSnimky"));
+    shows->setToolTip(
+        tr("Podla rychlosti prehravania v okne Ucebne pohlady; posledna snimka "
+           "trva aspon 1 s."));
+    grid->addWidget(new QLabel(tr("Trvanie snimky:"), this), row + 1, 0);
+    grid->addWidget(shows, row + 1, 1, Qt::AlignLeft);
 }
 
 int ExportAnimationDialog::frames() const {

@@ -7,12 +7,12 @@ class QSpinBox;
 namespace telvor {
 
 // The dialog of "Exportuj animaciu...": the GIF file of the construction played along t, and
-// its number of frames.
+// its number of frames; it shows how long a frame shows, `delay` hundredths of a second.
 class ExportAnimationDialog : public SavePictureDialog {
     Q_OBJECT
 
   public:
-    explicit ExportAnimationDialog(QWidget* parent);
+    ExportAnimationDialog(QWidget* parent, int delay);
 
     int frames() const;
 

@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QTranslator>
 
+#include "files/system_reason.h"
+
 namespace telvor {
 namespace {
 
@@ -81,10 +83,13 @@ void useLanguage(const QString& code) {
     QCoreApplication::removeTranslator(t.program);
     QCoreApplication::removeTranslator(t.qt);
     t.inUse.clear();
+    // The source texts stay as they are written; a translation also says why a file failed.
+    ShowSystemReasons(false);
     if (code.isEmpty() || !t.program->load(QStringLiteral(":/i18n/telvor_") + code)) {
         return;
     }
     t.inUse = code;
+    ShowSystemReasons(true);
     // Qt's dialogs and standard buttons, where the system has Qt's translations.
     if (t.qt->load(QStringLiteral("qtbase_") + code,
                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -299,6 +299,10 @@ QCheckBox* TeachingViewsWindow::viewBox(QWidget* group, const QString& name) {
     return box;
 }
 
+int TeachingViewsWindow::stepsPerSecond() const {
+    return speed_->value();
+}
+
 ViewSettings TeachingViewsWindow::views() const {
     ViewSettings views;
     for (const auto& [curveType, box] : compared_) {

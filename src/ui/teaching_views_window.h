@@ -46,6 +46,9 @@ class TeachingViewsWindow : public QDialog {
 
     // The views as chosen: all off while the window is closed.
     ViewSettings views() const;
+    // The speed of the player of t, in steps a second, as chosen (also while the window is
+    // closed).
+    int stepsPerSecond() const;
 
     // Follow the main window: the sliders move to the field texts that are numbers in their
     // range, without writing them; the slider of t shows t within the pieces of the curve

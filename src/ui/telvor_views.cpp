@@ -104,13 +104,18 @@ void TTelvor::showPiecesInViews() {
     }
 }
 
-// Drawn from the state of the last redraw, as the exported picture is.
+// Drawn from the state of the last redraw, as the exported picture is. A frame shows as long as
+// a step of the tool window's player at the speed chosen there; before the window was ever
+// opened no speed is chosen, and a frame shows as long as telvor-render's.
 void TTelvor::exportAnimation() {
-    ExportAnimationDialog dialog(this);
+    const int delay =
+        viewsWindow_ != nullptr ? FrameDelayAtSpeed(viewsWindow_->stepsPerSecond()) : kFrameDelay;
+    ExportAnimationDialog dialog(this, delay);
     if (showModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
-    ExportAnimation(state_, dialog.frames(), dialog.selectedFiles().constFirst(), WindowWords);
+    ExportAnimation(state_, dialog.frames(), delay, dialog.selectedFiles().constFirst(),
+                    WindowWords);
 }
 
 }  // namespace telvor

@@ -2,7 +2,8 @@
 # Installs the built tree into a temporary DESTDIR and checks it as a Debian desktop sees it:
 # the file list, the programs, the desktop entry, the AppStream metadata, the point-set file
 # type and the manual pages; then builds the Debian package and checks its control fields and
-# contents. Usage: check_install.sh BUILD_DIR VERSION [PYTHON_MODULE_FILE]
+# contents, and runs Debian's package checker on it.
+# Usage: check_install.sh BUILD_DIR VERSION [PYTHON_MODULE_FILE]
 set -euo pipefail
 build=$1
 version=$2
@@ -12,7 +13,7 @@ skip=77
 id=org.telvor.Telvor2000
 
 for tool in desktop-file-validate update-desktop-database appstreamcli groff man \
-    update-mime-database gio cpack dpkg-deb dpkg-shlibdeps file readelf; do
+    update-mime-database gio cpack dpkg-deb dpkg-shlibdeps file readelf lintian; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit $skip; }
 done
 
@@ -27,6 +28,8 @@ expected_files="usr/bin/telvor
 usr/bin/telvor-render${module:+
 $python_dir/$module}
 usr/share/applications/$id.desktop
+usr/share/doc/telvor/changelog.gz
+usr/share/doc/telvor/copyright
 usr/share/icons/hicolor/256x256/apps/$id.png
 usr/share/icons/hicolor/48x48/apps/$id.png
 usr/share/icons/hicolor/scalable/apps/$id.svg
@@ -155,4 +158,11 @@ diff <(echo "$expected_files") <(files_below "$work/unpacked") || fail "the pack
 for binary in usr/bin/telvor usr/bin/telvor-render ${module:+$python_dir/$module}; do
     file -b "$work/unpacked/$binary" | grep -q ", stripped" || fail "$binary not stripped"
 done
+
+echo "== lintian"
+# Every tag, the informational and pedantic ones too. As root lintian says that it would rather
+# not run so, which is no finding about the package.
+lintian -I --pedantic "$deb" >"$work/lintian" 2>&1 || fail "lintian: $(cat "$work/lintian")"
+report=$(grep -vx "running with root privileges is not recommended!" "$work/lintian" || true)
+[ -z "$report" ] || fail "lintian: $report"
 echo "installed and packaged: $(basename "$deb")"

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "animation_scene.h"
 #include "gif_reading.h"
@@ -78,6 +79,39 @@ TEST(RenderAnimate, RefusesAMalformedNumberOfFrames) {
         {"--animate", file, "--frames", "-5"},  {"--animate", file, "--frames", "2.5"},
         {"--animate", file, "--frames", "abc"}, {"--animate", file, "--frames", "7902"},
         {"--animate", file, "--frames"},        {"--frames", "10", "--out", file},
+    };
+    for (const QStringList& args : cases) {
+        const testing::RenderRun run = RunRenderer(args + QStringList{"1,1", "5,5"});
+        EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_NE(run.err.find("usage: telvor-render"), std::string::npos) << run.err;
+        EXPECT_FALSE(QFile::exists(file)) << args.join(' ').toStdString();
+    }
+}
+
+// --delay sets every frame's delay, the last one's too when it is longer than a second.
+TEST(RenderAnimate, TakesTheFrameDelay) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("slow.gif");
+    for (const auto& [delay, last] : {std::pair{"3", 100}, {"250", 250}}) {
+        const QStringList args =
+            QStringList{"--curve", "bezier", "--animate", file, "--frames", "3", "--delay", delay} +
+            pointArguments();
+        ASSERT_EQ(RunRenderer(args).exitCode, 0);
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const int each = std::stoi(delay);
+        EXPECT_EQ(ReadGif(written.readAll()).delays, (std::vector<int>{each, each, last}));
+    }
+}
+
+TEST(RenderAnimate, RefusesAMalformedDelay) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("never.gif");
+    const QStringList cases[] = {
+        {"--animate", file, "--delay", "0"},    {"--animate", file, "--delay", "65536"},
+        {"--animate", file, "--delay", "-5"},   {"--animate", file, "--delay", "2.5"},
+        {"--animate", file, "--delay", "fast"}, {"--animate", file, "--delay"},
+        {"--delay", "10", "--out", file},
     };
     for (const QStringList& args : cases) {
         const testing::RenderRun run = RunRenderer(args + QStringList{"1,1", "5,5"});

@@ -204,7 +204,7 @@ class Pictures(unittest.TestCase):
                     self.assertEqual(picture.array.dtype, numpy.uint8)
                     self.assertEqual(picture.array.shape, expected.shape)
                     self.assertTrue((picture.array == expected).all())
-                    for extension in (".bmp", ".png", ".svg"):
+                    for extension in (".bmp", ".png", ".svg", ".tex"):
                         render("--out", theirs + extension, *args)
                         picture.save(mine + extension)
                         self.assertEqual(read_bytes(mine + extension),
@@ -212,8 +212,8 @@ class Pictures(unittest.TestCase):
                     self.assertEqual(picture._repr_png_(), read_bytes(theirs + ".png"))
                     picture.save(mine + ".pdf")
                     self.assertTrue(read_bytes(mine + ".pdf").startswith(b"%PDF"))
-                    render("--animate", theirs + ".gif", "--frames", "3", *args)
-                    picture.save(mine + ".gif", frames=3)
+                    render("--animate", theirs + ".gif", "--frames", "3", "--delay", "12", *args)
+                    picture.save(mine + ".gif", frames=3, delay=12)
                     self.assertEqual(read_bytes(mine + ".gif"),
                                      read_bytes(theirs + ".gif"))
 
@@ -293,12 +293,16 @@ class BadInput(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             picture = telvor.picture([(1, 1), (50, 70)], curve="bezier")
             missing = os.path.join(folder, "missing", "x")
-            for extension in (".bmp", ".png", ".svg", ".pdf", ".gif"):
+            for extension in (".bmp", ".png", ".svg", ".pdf", ".tex", ".gif"):
                 with self.subTest(extension=extension), self.assertRaises(telvor.Error) as caught:
                     picture.save(missing + extension)
                 self.assertEqual(str(caught.exception), f"Cannot create file {missing}{extension}.")
             with self.assertRaises(telvor.Error):
                 telvor.write_points(folder, [(1, 1)])
+            animation = os.path.join(folder, "x.gif")
+            for frames, delay in [(1, 5), (7902, 5), (3, 0), (3, 65536)]:
+                with self.subTest(frames=frames, delay=delay), self.assertRaises(telvor.Error):
+                    picture.save(animation, frames=frames, delay=delay)
             self.assertEqual(os.listdir(folder), [])
 
 

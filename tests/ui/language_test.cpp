@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -578,6 +579,34 @@ class LanguageTest : public QObject {
                          "neexistuje."));
         h.w().findChild<QAction*>("About1")->trigger();
         QCOMPARE(h.boxes[1].title, QString("Informácia"));
+    }
+
+    // With a translation in use a file that cannot be created says why, in the language; the
+    // source texts say only that it cannot. A name too long for the system, in a folder that
+    // exists, so that the file dialog takes it as it is.
+    void fileFailuresSayWhy_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("source") << "system"
+                                << "Cannot create file %1.";
+        QTest::newRow("en") << "en"
+                            << "Cannot create file %1: the name is too long.";
+        QTest::newRow("sk") << "sk"
+                            << "Súbor %1 sa nedá vytvoriť: názov je príliš dlhý.";
+    }
+    void fileFailuresSayWhy() {
+        QFETCH(QString, language);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        WindowHarness h;
+        choose(h, language.toLatin1().constData());
+        h.clickAll(kFivePoints);
+        const QString name = dir.filePath(QString(300, 'n') + ".tvr");
+        h.answerWith(name);
+        h.w().findChild<QAction*>("SavePoints1")->trigger();
+        QCOMPARE(h.boxes.size(), std::size_t{1});
+        QCOMPARE(h.boxes[0].text, message.arg(name));
+        QVERIFY(QDir(dir.path()).isEmpty());
     }
 
     // Qt's own dialogs follow: the file dialog's buttons are Slovak.

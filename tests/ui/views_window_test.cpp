@@ -617,6 +617,38 @@ class ViewsWindowTest : public QObject {
         }
     }
 
+    // A frame of the animation shows as long as a step of the player at the speed chosen in the
+    // tool window, which the dialog says; before the tool window is opened, as long as
+    // telvor-render's.
+    void theAnimationTakesThePlayersSpeed() {
+        QTemporaryDir dir;
+        WindowHarness h;
+        h.clickAll(kPoints);
+        h.press("Bezier");
+        QString said;
+        const auto delays = [&](const QString& name) {
+            h.answerSave = [&](QFileDialog& dialog) {
+                dialog.findChild<QSpinBox*>("PocetSnimok")->setValue(3);
+                said = dialog.findChild<QLabel*>("TrvanieSnimky")->text();
+                dialog.selectFile(dir.filePath(name));
+                return QDialog::Accepted;
+            };
+            h.w().findChild<QAction*>("ExportAnimation1")->trigger();
+            QFile file(dir.filePath(name));
+            return file.open(QIODevice::ReadOnly) ? telvor::testing::ReadGif(file.readAll()).delays
+                                                  : std::vector<int>();
+        };
+        QCOMPARE(delays("unopened.gif"), (std::vector<int>{5, 5, 100}));
+        QCOMPARE(said, QString("0.05 s"));
+        openViews(h);
+        QCOMPARE(delays("default.gif"), (std::vector<int>{4, 4, 100}));  // 25 steps a second
+        QCOMPARE(said, QString("0.04 s"));
+        h.control<QSpinBox>("Rychlost")->setValue(1);
+        QCOMPARE(delays("slow.gif"), (std::vector<int>{100, 100, 100}));
+        QCOMPARE(said, QString("1.00 s"));
+        QVERIFY(h.boxes.empty());
+    }
+
     // The legend shows under the compare boxes while a curve is compared, the plot under its box
     // while it is on: each is what the figures' panel routine draws from the redraw, at the
     // widget's size. The picture keeps every pixel of the plain one that is not white.

@@ -1,10 +1,13 @@
 // The construction played along t as an animated GIF: the t of each frame, the GIF writer's
-// exact colours read back through giflib, and the frames as the redraws along t.
+// exact colours and changed rectangles read back through giflib (and gifsicle), and the
+// frames as the redraws along t.
 #include "figures/animation.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cmath>
 #include <memory>
@@ -15,6 +18,7 @@
 #include "figures/raster_figure.h"
 #include "gif_reading.h"
 #include "render/teaching/panel_drawing.h"
+#include "render_process.h"
 #include "state/errors.h"
 #include "test_support.h"
 
@@ -53,6 +57,16 @@ TEST(AnimationHundredths, RunsFromTheStartToTheEndOfEveryCurve) {
             }
             ASSERT_EQ(previous, 100 * pieces);
         }
+    }
+}
+
+// A frame as long as a step of the tool window's player, and never shorter than readers show.
+TEST(FrameDelayAtSpeed, IsOneStepRoundedAHalfUp) {
+    const struct {
+        int steps, delay;
+    } cases[] = {{1, 100}, {3, 33}, {8, 13}, {20, 5}, {25, 4}, {40, 3}, {49, 2}, {67, 2}, {100, 2}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FrameDelayAtSpeed(c.steps), c.delay) << c.steps << " steps a second";
     }
 }
 
@@ -105,6 +119,47 @@ TEST(GifWriter, RefusesAFrameOfMoreThan256Colours) {
                      "Frame 2 of the animation has more than 256 colours, more than a GIF frame "
                      "can hold");
     }
+}
+
+QImage withBlock(QImage image, QRect block, QRgb colour) {
+    for (int y = block.top(); y <= block.bottom(); ++y) {
+        for (int x = block.left(); x <= block.right(); ++x) {
+            image.setPixel(x, y, colour);
+        }
+    }
+    return image;
+}
+
+// A frame stores the rectangle of its changes: a block, nothing (one pixel), two far pixels.
+// Where the changed pixels are few in a large rectangle they are stored alone, the others
+// transparent, which also lets a frame hold more colours than a table as long as its changes
+// do not.
+TEST(GifWriter, StoresOnlyWhatChanged) {
+    const QImage first = filled(distinctColours(256));
+    const QRgb red = qRgb(255, 0, 0);
+    QImage corners = withBlock(first, QRect(3, 4, 1, 1), red);
+    corners = withBlock(corners, QRect(600, 400, 1, 1), red);
+    const QImage block = withBlock(first, QRect(100, 50, 30, 20), red);
+    const std::vector<QImage> frames{first, block, block, first, corners, first};
+    GifWriter writer(QSize(kDrawingWidth, kDrawingHeight));
+    for (const QImage& frame : frames) {
+        writer.addFrame(frame, 5);
+    }
+    const testing::GifAnimation gif = ReadGif(writer.finish());
+    ASSERT_EQ(gif.error, "");
+    ASSERT_EQ(gif.frames.size(), frames.size());
+    for (std::size_t k = 0; k < frames.size(); ++k) {
+        EXPECT_EQ(gif.frames[k], frames[k]) << k;
+    }
+    const QRect blockRect(100, 50, 30, 20);
+    const QRect cornersRect(3, 4, 598, 397);
+    EXPECT_EQ(gif.stored, (std::vector<QRect>{first.rect(), blockRect, QRect(0, 0, 1, 1), blockRect,
+                                              cornersRect, cornersRect}));
+    // The block changes every pixel of its rectangle: opaque, in its one colour, and back in
+    // the 163 colours under it. The corners' frame holds 257 colours, its changes red and the
+    // transparent index; taking them back needs their two colours besides it.
+    EXPECT_EQ(gif.tableSizes, (std::vector<int>{256, 2, 2, 256, 2, 4}));
+    EXPECT_EQ(gif.transparent, (std::vector<int>{-1, -1, -1, -1, 1, 2}));
 }
 
 // The figure of one redraw of `s` with the construction at t, with the panel when the views put
@@ -172,6 +227,43 @@ TEST(MakeAnimation, WithoutACurveOrWithAFailingOne) {
     for (const QImage& frame : white.frames) {
         EXPECT_EQ(frame, pictureAt(*failing, 0));
     }
+}
+
+// Another reader composes the frames as this one does: gifsicle, which writes them again, each
+// on its own, with their delays.
+TEST(MakeAnimation, GifsicleShowsTheSameFrames) {
+    const QString gifsicle = QStandardPaths::findExecutable("gifsicle");
+    if (gifsicle.isEmpty()) {
+        GTEST_SKIP() << "gifsicle is not installed";
+    }
+    auto s = testing::MakeState(testing::kAnimationPoints, kBSpline);
+    s->LomCiara = true;
+    s->Riad = true;
+    SetCompared(s->Views, kBezier, true);
+    s->Views.basis = true;
+    const Animation animation = MakeAnimation(*s, 20, 7);
+    QTemporaryDir dir;
+    QFile written(dir.filePath("small.gif"));
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write(animation.gif);
+    written.close();
+    const QString whole = dir.filePath("whole.gif");
+    const testing::RenderRun run =
+        testing::RunInCLocale(gifsicle, {"--unoptimize", written.fileName(), "-o", whole});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    QFile unoptimized(whole);
+    ASSERT_TRUE(unoptimized.open(QIODevice::ReadOnly));
+    const testing::GifAnimation ours = ReadGif(animation.gif);
+    const testing::GifAnimation theirs = ReadGif(unoptimized.readAll());
+    ASSERT_EQ(theirs.error, "");
+    ASSERT_EQ(theirs.frames.size(), 20u);
+    for (std::size_t k = 0; k < 20; ++k) {
+        ASSERT_EQ(theirs.frames[k], ours.frames[k]) << "frame " << k;
+    }
+    std::vector<int> delays(19, 7);
+    delays.push_back(kLastFrameDelay);
+    EXPECT_EQ(ours.delays, delays);
+    EXPECT_EQ(theirs.delays, delays);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <cstring>
 
 #include "fifo_reader.h"
+#include "files/point_set.h"
+#include "files/system_reason.h"
 #include "state/errors.h"
 
 namespace telvor {
@@ -169,6 +171,109 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownCase{"TrailingTab", "picture.bmp\t", "'picture.bmp\t'"},
                       ShownCase{"NotAscii", "obr\u00e1zok.bmp", "obr\u00e1zok.bmp"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Reasons shown for one test, as while the window has a translation in use; the unit tests have
+// none installed, so the reasons come in the source texts.
+class SafeWritingWithReasons : public SafeWriting {
+  protected:
+    void SetUp() override {
+        SafeWriting::SetUp();
+        ShowSystemReasons(true);
+    }
+    void TearDown() override { ShowSystemReasons(false); }
+};
+
+// Each failure says why, and leaves nothing behind: no file beside the name, an old file as it
+// was.
+TEST_F(SafeWritingWithReasons, SaysWhyTheFileCannotBeCreated) {
+    write(path("plain"), kOld);
+    ASSERT_TRUE(QDir().mkdir(QFile::decodeName(path("folder"))));
+    const bool mayWriteAnywhere = ::geteuid() == 0;
+    const struct {
+        QByteArray name;
+        std::string reason;
+    } cases[] = {
+        {path("missing/x.bmp"), "there is no such file or folder"},
+        {path("folder"), "it is a folder"},
+        {path("plain/x.bmp"), "a part of the path is no folder"},
+        {path(QByteArray(300, 'n')), "the name is too long"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(failureOf(c.name, kNew),
+                  "Cannot create file " + FileName::fromBytes(c.name).shown() + ": " + c.reason);
+    }
+    EXPECT_EQ(failureOf("", kNew), "Cannot create file '': there is no such file or folder");
+    ASSERT_EQ(::chmod(path("folder").constData(), 0500), 0);
+    if (!mayWriteAnywhere) {
+        EXPECT_EQ(
+            failureOf(path("folder/x.bmp"), kNew),
+            "Cannot create file " + path("folder/x.bmp").toStdString() + ": permission is denied");
+    }
+    ASSERT_EQ(::chmod(path("folder").constData(), 0700), 0);
+    EXPECT_EQ(contentsOf(path("plain")), kOld);
+    EXPECT_EQ(entries(), (QStringList{"folder", "plain"}));
+    EXPECT_EQ(QDir(QFile::decodeName(path("folder")))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
+}
+
+// A full device: the reason of every full disk.
+TEST_F(SafeWritingWithReasons, SaysThatNoSpaceIsLeft) {
+    const QByteArray device = path("full");
+    if (::mknod(device.constData(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+        GTEST_SKIP() << "no device node can be made here: " << std::strerror(errno);
+    }
+    EXPECT_EQ(failureOf(device, kNew),
+              "Cannot create file " + device.toStdString() + ": no space is left on the device");
+}
+
+// Without reasons shown, as in the C locale, the message stays as it always was.
+TEST_F(SafeWriting, SaysNoReasonWhileReasonsAreNotShown) {
+    EXPECT_EQ(failureOf(path("missing/x.bmp"), kNew),
+              "Cannot create file " + path("missing/x.bmp").toStdString());
+}
+
+// The program's words for the errors met often, the C library's for the others; reading a file
+// that fails otherwise than by a missing file, a missing permission or a folder says why as well.
+TEST(SystemReason, HasOwnWordsForTheCommonErrors) {
+    const struct {
+        int error;
+        const char* reason;
+    } cases[] = {
+        {ENOSPC, "no space is left on the device"},
+        {EDQUOT, "the disk quota is used up"},
+        {EACCES, "permission is denied"},
+        {EPERM, "permission is denied"},
+        {ENOENT, "there is no such file or folder"},
+        {EROFS, "the file system is read-only"},
+        {EISDIR, "it is a folder"},
+        {ENOTDIR, "a part of the path is no folder"},
+        {EEXIST, "the file exists already"},
+        {EIO, "an input or output error occurred"},
+        {EXDEV, std::strerror(EXDEV)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SystemReason(c.error), c.reason) << c.error;
+    }
+}
+
+TEST(SystemReason, IsAddedToAFailedRead) {
+    const FileName memory(QStringLiteral("/proc/self/mem"));
+    const auto failure = [&] {
+        try {
+            ReadPointSet(memory);
+        } catch (const TelvorError& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(failure(), "Cannot read points from /proc/self/mem: it cannot be read");
+    ShowSystemReasons(true);
+    EXPECT_EQ(failure(),
+              "Cannot read points from /proc/self/mem: it cannot be read (an input or "
+              "output error occurred)");
+    ShowSystemReasons(false);
+}
 
 }  // namespace
 }  // namespace telvor
