@@ -1,4 +1,5 @@
-# Installs the Debian packages the build needs, and only those that are missing.
+# Installs the Debian packages the build needs, and only those that are missing (dpkg-dev for
+# dpkg-buildflags, which gives the build Debian's hardening flags).
 # Sourced by ./run and ./test.
 
 TELVOR_PACKAGES=(
@@ -6,6 +7,7 @@ TELVOR_PACKAGES=(
   qt6-base-dev qt6-svg-dev libgl-dev libgif-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2 fonts-roboto-unhinted fonts-texgyre
   libgtest-dev libbenchmark-dev pybind11-dev python3-dev
+  dpkg-dev
   xvfb xauth xdotool x11-utils
 )
 
@@ -18,7 +20,7 @@ TELVOR_PACKAGES=(
 # LuaLaTeX user has it).
 TELVOR_TEST_PACKAGES=(
   clang libclang-rt-14-dev
-  desktop-file-utils appstream groff man-db shared-mime-info libglib2.0-bin dpkg-dev file lintian
+  desktop-file-utils appstream groff man-db shared-mime-info libglib2.0-bin file lintian
   gifsicle
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-numpy
   texlive-latex-base texlive-pictures texlive-luatex poppler-utils
