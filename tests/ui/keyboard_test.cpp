@@ -17,8 +17,8 @@
 #include "files/point_set.h"
 #include "menu_check.h"
 #include "state/fpu.h"
-#include "ui/image_view.h"
-#include "ui/keyboard_cursor.h"
+#include "ui/area/image_view.h"
+#include "ui/area/keyboard_cursor.h"
 #include "window_harness.h"
 
 using telvor::TPoint;

@@ -26,11 +26,11 @@
 #include "left_work.h"
 #include "menu_check.h"
 #include "state/fpu.h"
-#include "ui/caption_fit.h"
-#include "ui/language.h"
-#include "ui/points_window.h"
-#include "ui/teaching_views_window.h"
-#include "ui/window_fonts.h"
+#include "ui/form/caption_fit.h"
+#include "ui/form/window_fonts.h"
+#include "ui/language/language.h"
+#include "ui/tools/points_window.h"
+#include "ui/tools/teaching_views_window.h"
 #include "window_harness.h"
 
 using namespace telvor::test;

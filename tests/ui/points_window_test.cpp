@@ -13,8 +13,8 @@
 #include "constructions/catalog.h"
 #include "files/point_set.h"
 #include "state/fpu.h"
-#include "ui/points_window.h"
-#include "ui/teaching_views_window.h"
+#include "ui/tools/points_window.h"
+#include "ui/tools/teaching_views_window.h"
 #include "window_harness.h"
 
 using telvor::TPoint;

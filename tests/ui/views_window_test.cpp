@@ -27,9 +27,9 @@
 #include "render/teaching/legend_drawing.h"
 #include "render/teaching/view_colours.h"
 #include "state/fpu.h"
-#include "ui/animation_player.h"
-#include "ui/panel_part_view.h"
-#include "ui/teaching_views_window.h"
+#include "ui/tools/animation_player.h"
+#include "ui/tools/panel_part_view.h"
+#include "ui/tools/teaching_views_window.h"
 #include "window_harness.h"
 
 using namespace telvor::test;

@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/telvor.h"
+#include "ui/form/telvor.h"
 
 namespace telvor::test {
 
