@@ -34,15 +34,8 @@ void keepClosedStandardStreamsClosed() {
 }
 
 std::unique_ptr<EditorState> stateFor(const PointSet& scene, const ViewSettings& views) {
-    auto s = std::make_unique<EditorState>();
-    ResetState(*s);
-    AppendPoints(*s, scene.points);
-    s->CurveType = scene.curveType;
-    s->E1 = scene.e1;
-    s->E2 = scene.e2;
-    s->E3 = scene.e3;
-    s->LomCiara = scene.polygon;
-    s->Riad = scene.markers;
+    std::unique_ptr<EditorState> s = FirstSeenState();
+    TakePointSet(*s, scene);
     s->Views = views;
     // The fields are read in the user's number format.
     s->DecimalSeparator = std::localeconv()->decimal_point;

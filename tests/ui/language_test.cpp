@@ -101,16 +101,6 @@ void choose(WindowHarness& h, const char* language) {
     h.w().findChild<QAction*>(QString("Jazyk_") + language)->trigger();
 }
 
-telvor::TeachingViewsWindow* openViews(WindowHarness& h) {
-    h.w().findChild<QAction*>("UcebnePohlady1")->trigger();
-    return h.w().findChild<telvor::TeachingViewsWindow*>();
-}
-
-telvor::PointsWindow* openBody(WindowHarness& h) {
-    h.w().findChild<QAction*>("Body1")->trigger();
-    return h.w().findChild<telvor::PointsWindow*>();
-}
-
 // A text typed into the table of "Body" that is no coordinate: the line below the table says so.
 void refuseInBody(WindowHarness& h, const QString& typed) {
     h.w().findChild<QTableWidget*>("BodyTable")->item(1, 1)->setText(typed);
@@ -637,10 +627,21 @@ class LanguageTest : public QObject {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("name");
         for (const char* language : {"system", "en", "sk"}) {
-            for (const char* name : {"Lagrange", "Newton", "Bezier", "Splajn", "kardinal", "Beta",
-                                     "bspline", "ciastBK", "Label6", "Label4", "Label5", "LomCiara",
-                                     "Riad", "Vymazanie", "Vykr", "Res", "Exit2"}) {
-                QTest::addRow("%s %s", language, name) << language << name;
+            QStringList names;
+            for (const char* button : kCurveButtons) {
+                names << button;
+            }
+            names << "Label6"
+                  << "Label4"
+                  << "Label5"
+                  << "LomCiara"
+                  << "Riad"
+                  << "Vymazanie"
+                  << "Vykr"
+                  << "Res"
+                  << "Exit2";
+            for (const QString& name : names) {
+                QTest::addRow("%s %s", language, qPrintable(name)) << language << name;
             }
         }
     }

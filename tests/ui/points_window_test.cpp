@@ -22,15 +22,6 @@ using namespace telvor::test;
 
 namespace {
 
-telvor::PointsWindow* openBody(WindowHarness& h) {
-    h.w().findChild<QAction*>("Body1")->trigger();
-    auto* body = h.w().findChild<telvor::PointsWindow*>("Body");
-    if (body != nullptr && !QTest::qWaitForWindowActive(body)) {
-        return nullptr;
-    }
-    return body;
-}
-
 QTableWidget* tableOf(WindowHarness& h) {
     return h.w().findChild<QTableWidget*>("BodyTable");
 }
@@ -72,11 +63,6 @@ void typeInto(WindowHarness& h, int row, int column, const QString& text) {
 
 void undo(WindowHarness& h) {
     h.w().findChild<QAction*>("Undo1")->trigger();
-}
-
-telvor::TeachingViewsWindow* openViews(WindowHarness& h) {
-    h.w().findChild<QAction*>("UcebnePohlady1")->trigger();
-    return h.w().findChild<telvor::TeachingViewsWindow*>();
 }
 
 // The main window's controls that `window` covers, by name.

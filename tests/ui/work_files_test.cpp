@@ -36,15 +36,8 @@ QString writePointSet(const QTemporaryDir& dir, const PointSet& set) {
 
 // The picture that the redraw paints for a point set, as telvor-render paints it.
 QImage pictureOf(const PointSet& set) {
-    auto s = std::make_unique<telvor::EditorState>();
-    telvor::ResetState(*s);
-    telvor::AppendPoints(*s, set.points);
-    s->CurveType = set.curveType;
-    s->E1 = set.e1;
-    s->E2 = set.e2;
-    s->E3 = set.e3;
-    s->LomCiara = set.polygon;
-    s->Riad = set.markers;
+    std::unique_ptr<telvor::EditorState> s = telvor::FirstSeenState();
+    telvor::TakePointSet(*s, set);
     telvor::RasterCanvas canvas;
     telvor::Refres(*s, canvas);
     return canvas.image();

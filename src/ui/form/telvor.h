@@ -4,22 +4,18 @@
 #include <QPoint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "files/autosave.h"
 #include "files/file_name.h"
-#include "files/point_set.h"
 #include "raster/raster_canvas.h"
-#include "render/teaching/teaching_panel.h"
 #include "state/editor_state.h"
+#include "state/form_settings.h"
 #include "ui/area/accessible_area.h"
 #include "ui/handlers/modal_runner.h"
-#include "ui/tools/tool_window_placement.h"
-#include "ui/work/edit_history.h"
 
 class QAbstractButton;
-class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QCloseEvent;
@@ -27,20 +23,23 @@ class QDialog;
 class QFocusEvent;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QMouseEvent;
 class QPushButton;
-class QUndoStack;
 
 namespace telvor {
 
 class ImageView;
+class MainMenu;
 class PointsWindow;
 class TeachingViewsWindow;
+class ToolWindows;
+class Work;
 
-// The main window. Its methods are the handlers of its controls; each changes the editor state
-// and ends in one redraw of the canvas, which the drawing area then shows. Every handler runs
-// inside runHandler, the program's top-level error handler.
+// The main window: the design's form, its controls and its handlers. Each handler changes the
+// editor state and ends in one redraw of the canvas, which the drawing area then shows (Reset
+// alone ends in clearing the area; see docs/HACKING.md). Every handler runs inside runHandler,
+// the program's top-level error handler. The menus, the work kept in files and history, and the
+// tool windows are objects of their own, to which the handlers delegate.
 class TTelvor : public QMainWindow {
     Q_OBJECT
 
@@ -51,6 +50,7 @@ class TTelvor : public QMainWindow {
     const EditorState& state() const { return state_; }
     const QImage& picture() const { return canvas_.image(); }
 
+    // The design's handlers (handlers/telvor_handlers.cpp).
     void Refres();
     void clickdown(Qt::MouseButton button, TPoint at);
     void ClickImage(TPoint at);
@@ -69,13 +69,14 @@ class TTelvor : public QMainWindow {
     void BetaClick();
     void BsplineClick();
     void CiastBKClick();
+
+    // The handlers of what the window has beyond the design (handlers/added_handlers.cpp).
     // "Zobrazenie" -> "Ucebne pohlady...": opens the tool window of the teaching views.
     void PohladyClick();
     // "Zobrazenie" -> "Body...": opens the tool window of the points' coordinates.
     void BodyClick();
     // "Zobrazenie" -> "Jazyk": the desktop's language (an empty code) or the one named.
     void JazykClick(const QString& code);
-
     // The keys on the drawing area, beside the clicks and moves of clickdown and MoveDrag:
     // Escape ends the drag in progress with the point back where it was; Delete deletes the
     // point nearest to the keyboard cursor.
@@ -83,7 +84,6 @@ class TTelvor : public QMainWindow {
     void deleteNearestAt(TPoint at);
     // A coordinate typed in the tool window "Body": point `index` goes to `at`.
     void typeCoordinate(int index, TPoint at);
-
     // Keeping the work: point sets in files, figures, the history of steps.
     void openPoints();
     void openPointsFrom(const FileName& name);
@@ -93,6 +93,7 @@ class TTelvor : public QMainWindow {
     void exportAnimation();
     void undoStep();
     void redoStep();
+
     // Opens a point-set file as a handler of its own: the file of the command line, or one
     // dropped on the window.
     void openFile(const FileName& name);
@@ -109,34 +110,41 @@ class TTelvor : public QMainWindow {
 
   private:
     // What started a handler: the program itself (Reset at start), a deliberate act of the
-    // user, or the mouse merely moving.
-    enum class Trigger { Program, User, MouseMove };
+    // user, or input that repeats while the user moves (the mouse, a slider dragged).
+    enum class Trigger { Program, User, Repeated };
 
-    bool overBareClientArea(const QMouseEvent* event) const;
-    bool userMovedFocusInto(const QWidget* field, const QFocusEvent* event) const;
-    void resetAtStart();
-
+    // The form (form/telvor_layout.cpp): the design's controls at their places.
     void createControls();
     void createCurveButtons();
     void createCheckBoxes();
     void createFields();
     void createButtonsAndLabels();
     void createBevels();
-    void createMenu();
-    void createViewsMenu();
-    void createCurveMenu();
-    void createPointsEntry();
-    void createMenuKeys();
-    void createLanguageMenu();
     void arrangeTabOrder();
     void boundSizeByScreens();
-    void connectHandlers();
-    void connectKeyboard();
 
-    // The program's top-level error handler: runs a handler to its end or to its first failure,
-    // which it reports in an error box. No exception goes on into Qt.
+    // The form's settings (form/telvor_settings.cpp), read from the controls and put into them
+    // and the state. Applied as Reset applies them the two display boxes redraw as they change;
+    // applied quietly they wait for the handler's one redraw.
+    FormSettings readSettings() const;
+    void applySettings(const FormSettings& settings);
+    void applySettingsQuietly(const FormSettings& settings);
+    void releaseCurveButtons();
+
+    // The one way the controls' signals reach the handlers (handlers/telvor_wiring.cpp).
+    void connectHandlers();
+    void connectViewsWindow(TeachingViewsWindow* views);
+    void connectPointsWindow(PointsWindow* points);
+    template <typename Sender, typename Signal, typename Handler>
+    void bind(Sender* sender, Signal signal, Trigger trigger, Handler handler);
+
+    // The handler boundary (handlers/handler_boundary.cpp): runs a handler to its end or to its
+    // first failure, which it reports in an error box. No exception goes on into Qt.
     void runHandler(Trigger trigger, const std::function<void()>& handler);
     void noteStart(Trigger trigger);
+    // What follows the state without drawing, after every handler: the history's menu entries,
+    // the tool window "Body" and what screen readers are told.
+    void followState();
     // The text of the error box for a failure, in the language chosen.
     QString errorText(const std::exception& error) const;
     void report(Trigger trigger, const QString& text);
@@ -144,74 +152,31 @@ class TTelvor : public QMainWindow {
     // Every box and dialog of the window opens here.
     int showModal(QDialog& dialog);
 
+    // Qt's events as the handlers see them (handlers/telvor_events.cpp).
+    bool overBareClientArea(const QMouseEvent* event) const;
+    bool userMovedFocusInto(const QWidget* field, const QFocusEvent* event) const;
+    void resetAtStart();
+    bool takePointSetDrop(QEvent* event);
+
     void chooseCurve(int curveType);
-    void releaseCurveButtons();
     // A change of the points as a click makes it: a step of its own, or part of the drag in
     // progress; then the redraw.
     void editPoints(const std::function<void()>& edit);
-    // What follows the state without drawing, after every handler: the history's menu entries,
-    // the tool window "Body" and what screen readers are told.
-    void followState();
-
-    // The history: what a step changed, recorded once the handler has made it.
-    std::vector<TPoint> settledPoints() const;
-    WindowRecord recordWindow() const;
-    void recordStep(const WindowRecord& before);
-    void recordClick(const std::vector<TPoint>& before, bool wasDragging);
-    void restore(const WindowRecord& record);
-    // A point set read from a file takes the window's place as one step of the history.
-    void takePointSet(const PointSet& set);
-    void applySettings(const WindowSettings& settings);
-    void takeBackDrag();
-    void updateHistoryActions();
-
-    // Unsaved work: points changed since they were last opened or saved.
-    bool hasUnsavedWork() const;
-    bool unsavedWorkMayGo();
-    bool savePointsToChosenFile();
-    void keepTrackOfWork();
-    void showTitle(bool unsaved);
-    void showAutosaveFailure();
-    void restoreLeftWork();
-
-    PointSet pointSet(std::vector<TPoint> points) const;
-    WindowRecord recordOf(const PointSet& set) const;
-    bool takePointSetDrop(QEvent* event);
-    // The tool windows: opened and placed beside the main window, with its keys.
-    void openToolWindow(QWidget* window, const std::function<void(bool)>& setCompact,
-                        LastResort lastResort);
-    ToolPlacement placeBeside(const QWidget* tool, QSize size, QSize compact,
-                              LastResort lastResort);
-    void shareShortcuts(QWidget* window, const QList<QAction*>& actions);
-    // The teaching views: the tool window's choices go into the state and redraw.
-    void createViewsWindow();
+    // The teaching views' choices go into the state and redraw.
     void takeViews();
     void slideField(int field, const QString& text);
-    void showPiecesInViews();
-    void showPanelInViews();
-    // The tool window "Body": beside the main window, following its points.
-    void createPointsWindow();
 
     ModalRunner runModal_;
     EditorState state_;
     RasterCanvas canvas_;
-    // What the last redraw made for beside the picture, while the tool window shows it.
-    TeachingPanel panel_;
     bool startResetPending_ = true;
     bool shownOnce_ = false;
     bool modalOpen_ = false;
     std::optional<Trigger> running_;  // what started the handler that is running
-    // The last message shown in a box, until a handler other than a mouse move starts.
+    // The last message shown in a box, until a handler other than a repeated input starts.
     std::optional<QString> lastMessage_;
     // The control that had the focus when the window last lost the activation.
     const QWidget* focusAtDeactivation_ = nullptr;
-    QUndoStack* history_ = nullptr;
-    // The points when the drag in progress began: the drag's step starts from them.
-    std::vector<TPoint> pointsBeforeDrag_;
-    // The file last opened or saved, which the title names.
-    std::optional<FileName> workFile_;
-    Autosave autosave_;
-    std::optional<PointSet> autosaved_;  // what the autosave holds or is about to
 
     ImageView* Image = nullptr;
     QButtonGroup* curveGroup_ = nullptr;  // the curve buttons, by CurveType
@@ -227,20 +192,9 @@ class TTelvor : public QMainWindow {
     QCheckBox* Vykr = nullptr;
     QPushButton* Res = nullptr;
     QPushButton* Exit2 = nullptr;
-    QAction* Reset1 = nullptr;
-    QAction* OpenPoints1 = nullptr;
-    QAction* SavePoints1 = nullptr;
-    QAction* Undo1 = nullptr;
-    QAction* Redo1 = nullptr;
-    QAction* SavePicture1 = nullptr;
-    QAction* ExportPicture1 = nullptr;
-    QAction* ExportAnimation1 = nullptr;
-    QAction* Exit1 = nullptr;
-    QAction* About1 = nullptr;
-    QAction* UcebnePohlady1 = nullptr;
-    TeachingViewsWindow* viewsWindow_ = nullptr;
-    QAction* Body1 = nullptr;
-    PointsWindow* pointsWindow_ = nullptr;
+    std::unique_ptr<MainMenu> menu_;
+    std::unique_ptr<Work> work_;
+    std::unique_ptr<ToolWindows> tools_;
     AreaAnnouncer announcer_;
 };
 

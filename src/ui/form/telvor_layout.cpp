@@ -1,6 +1,5 @@
 // The window's controls, at the positions and sizes of its design (pixels of the client area).
 #include <QAbstractButton>
-#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
@@ -21,6 +20,7 @@
 #include "ui/form/window_fonts.h"
 #include "ui/language/core_texts.h"
 #include "ui/language/follow_language.h"
+#include "ui/menus/main_menu.h"
 
 namespace telvor {
 namespace {
@@ -64,12 +64,7 @@ void TTelvor::createControls() {
     createCheckBoxes();
     createButtonsAndLabels();
     createBevels();
-    createMenu();
-    createCurveMenu();
-    createViewsMenu();
-    createPointsEntry();
-    createLanguageMenu();
-    createMenuKeys();
+    menu_ = std::make_unique<MainMenu>(this, curveGroup_);
     arrangeTabOrder();
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     boundSizeByScreens();
@@ -202,37 +197,6 @@ void TTelvor::createBevels() {
         place(bevel, design.name, design.geometry)->lower();
         HideFromScreenReaders(bevel);
     }
-}
-
-void TTelvor::createMenu() {
-    QMenu* file = menuBar()->addMenu(QString());
-    file->setObjectName(QStringLiteral("Subor1"));
-    FollowLanguage(file, [file] { file->setTitle(tr("&Subor")); });
-    // A menu opens as a window of its own, which takes no font from the window.
-    file->setFont(menuBar()->font());
-    // The caption is marked with QT_TR_NOOP, and translated whenever the language changes.
-    const auto entry = [file](const char* caption, const char* name, const char* shortcuts = "") {
-        QAction* action = file->addAction(QString());
-        FollowLanguage(action, [action, caption] { action->setText(tr(caption)); });
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(shortcuts)));
-        return action;
-    };
-    Reset1 = entry(QT_TR_NOOP("&Reset"), "Reset1");
-    Reset1->setVisible(false);
-    OpenPoints1 = entry(QT_TR_NOOP("&Otvor body..."), "OpenPoints1", "Ctrl+O");
-    SavePoints1 = entry(QT_TR_NOOP("&Uloz body..."), "SavePoints1", "Ctrl+S");
-    file->addSeparator();
-    Undo1 = entry(QT_TR_NOOP("&Spat"), "Undo1", "Ctrl+Z");
-    Redo1 = entry(QT_TR_NOOP("&Znova"), "Redo1", "Ctrl+Shift+Z; Ctrl+Y");
-    file->addSeparator();
-    SavePicture1 = entry(QT_TR_NOOP("Uloz o&brazok"), "SavePicture1");
-    ExportPicture1 = entry(QT_TR_NOOP("&Exportuj obrazok..."), "ExportPicture1");
-    file->addSeparator();
-    Exit1 = entry(QT_TR_NOOP("E&xit"), "Exit1");
-    About1 = menuBar()->addAction(QString());
-    About1->setObjectName(QStringLiteral("About1"));
-    FollowLanguage(About1, [this] { About1->setText(tr("&O programe")); });
 }
 
 // "Koniec" first: it has the focus when the window first opens. The curve buttons and the

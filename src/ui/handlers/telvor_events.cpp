@@ -1,15 +1,80 @@
-// Where Qt's events differ from the ones the handlers were designed for.
-#include <QCheckBox>
+// Where Qt's events differ from the ones the handlers were designed for, and the handlers that
+// start from an event rather than a signal: the program's Reset, the fields' keys and focus,
+// moves over the bare window, point-set files given or dropped, the left work, closing.
+#include <QCloseEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QUrl>
 
 #include "ui/form/telvor.h"
+#include "ui/work/work.h"
 
 namespace telvor {
+namespace {
+
+// One local file whose name ends in .tvr, or nothing.
+std::optional<FileName> pointSetIn(const QMimeData* data) {
+    const QList<QUrl> urls = data ? data->urls() : QList<QUrl>();
+    if (urls.size() != 1 || !urls[0].isLocalFile() ||
+        !urls[0].fileName().endsWith(QStringLiteral(".tvr"), Qt::CaseInsensitive)) {
+        return std::nullopt;
+    }
+    return FileName(urls[0].toLocalFile());
+}
+
+}  // namespace
+
+void TTelvor::openFile(const FileName& name) {
+    runHandler(Trigger::User, [&] { openPointsFrom(name); });
+}
+
+void TTelvor::offerLeftWork() {
+    runHandler(Trigger::User, [this] {
+        if (work_->restoreLeftWork()) {
+            Refres();
+        }
+    });
+}
+
+// A point-set file dragged over the window is the window's, wherever it is dropped: over a
+// field too, which would take the file's name as text. It opens once the drop is over, so that
+// an error box does not keep the program the file came from waiting.
+bool TTelvor::takePointSetDrop(QEvent* event) {
+    const auto type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) {
+        return false;
+    }
+    auto* drop = static_cast<QDropEvent*>(event);
+    const std::optional<FileName> name = pointSetIn(drop->mimeData());
+    if (!name) {
+        return false;
+    }
+    drop->acceptProposedAction();
+    if (type == QEvent::Drop) {
+        QMetaObject::invokeMethod(
+            this, [this, name] { openFile(*name); }, Qt::QueuedConnection);
+    }
+    return true;
+}
+
+// Koniec, the hidden Exit entry and the window's frame all close here. A window that closes
+// ends in order: its autosave goes.
+void TTelvor::closeEvent(QCloseEvent* event) {
+    bool mayClose = false;
+    runHandler(Trigger::User, [&] { mayClose = work_->unsavedWorkMayGo(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    work_->end();
+    QMainWindow::closeEvent(event);
+}
 
 // A move that a control ignored travels on to the client area; it is not a move over the bare
 // window.
@@ -59,7 +124,7 @@ bool TTelvor::event(QEvent* event) {
 bool TTelvor::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::MouseMove &&
         overBareClientArea(static_cast<QMouseEvent*>(event))) {
-        runHandler(Trigger::MouseMove, [this] { Move2(); });
+        runHandler(Trigger::Repeated, [this] { Move2(); });
         return false;
     }
     const bool isField = watched == E1 || watched == E2 || watched == E3;

@@ -1,8 +1,8 @@
-// The handlers: each changes the editor state and ends in the one redraw, Refres.
+// The design's handlers: each changes the editor state and ends in the one redraw, Refres; Reset
+// ends in clearing the area instead.
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QMessageBox>
 
 #include "constructions/catalog.h"
@@ -11,31 +11,27 @@
 #include "state/point_editing.h"
 #include "ui/area/image_view.h"
 #include "ui/form/telvor.h"
-#include "ui/tools/teaching_views_window.h"
+#include "ui/tools/tool_windows.h"
 #include "ui/work/save_picture_dialog.h"
+#include "ui/work/work.h"
 
 namespace telvor {
 
-// The redraw reads the display settings and field texts as the controls hold them now.
+// The redraw reads the form's settings as the controls hold them now.
 void TTelvor::Refres() {
-    state_.LomCiara = LomCiara->isChecked();
-    state_.Riad = Riad->isChecked();
-    state_.E1 = E1->text().toStdString();
-    state_.E2 = E2->text().toStdString();
-    state_.E3 = E3->text().toStdString();
+    TakeSettings(state_, readSettings());
     // Scheduled first: a redraw that fails still shows what it left on the canvas.
     Image->update();
     // What goes beside the picture is made only for a tool window that shows it; a failed
     // redraw's panel says why the views show nothing.
-    const bool panelShown = viewsWindow_ != nullptr && viewsWindow_->isVisible();
     try {
-        telvor::Refres(state_, canvas_, {}, panelShown ? &panel_ : nullptr);
+        telvor::Refres(state_, canvas_, {}, tools_->panelToFill());
     } catch (const TelvorError&) {
-        showPanelInViews();
+        tools_->showPanel();
         throw;
     }
-    showPiecesInViews();
-    showPanelInViews();
+    tools_->fitTToPieces(state_);
+    tools_->showPanel();
 }
 
 void TTelvor::clickdown(Qt::MouseButton button, TPoint at) {
@@ -60,7 +56,7 @@ void TTelvor::editPoints(const std::function<void()>& edit) {
     const std::vector<TPoint> before = ControlPoints(state_);
     const bool wasDragging = IsDragging(state_);
     edit();
-    recordClick(before, wasDragging);
+    work_->recordClick(before, wasDragging);
     Refres();
 }
 
@@ -94,27 +90,14 @@ void TTelvor::Move2() {
     setCursor(Qt::ArrowCursor);
 }
 
+// Reset's state and settings come from the core; here the controls take the settings. The two
+// display boxes redraw when they change (an area without points), and the area is then cleared:
+// Reset ends in a white area, not in a redraw.
 void TTelvor::ResetClick() {
     ResetState(state_);
-    releaseCurveButtons();
-    Vykr->setChecked(false);
-    LomCiara->setChecked(false);
-    Riad->setChecked(true);
-    Vymazanie->setChecked(false);
-    E1->setText(QString::fromLatin1(kResetE1));
-    E2->setText(QString::fromLatin1(kResetE2));
-    E3->setText(QString::fromLatin1(kResetE3));
+    applySettings(ResetSettings());
     ClearArea(state_, canvas_);
     Image->update();
-}
-
-// A down button of an exclusive group cannot be set up; the group lets go of it for a moment.
-void TTelvor::releaseCurveButtons() {
-    curveGroup_->setExclusive(false);
-    for (QAbstractButton* button : curveGroup_->buttons()) {
-        button->setChecked(false);
-    }
-    curveGroup_->setExclusive(true);
 }
 
 void TTelvor::Save() {

@@ -2,12 +2,6 @@
 
 namespace telvor {
 
-bool operator==(const WindowSettings& a, const WindowSettings& b) {
-    return a.curveType == b.curveType && a.downButton == b.downButton && a.lomCiara == b.lomCiara &&
-           a.riad == b.riad && a.vymazanie == b.vymazanie && a.vykr == b.vykr && a.e1 == b.e1 &&
-           a.e2 == b.e2 && a.e3 == b.e3;
-}
-
 bool operator==(const WindowRecord& a, const WindowRecord& b) {
     return a.points == b.points && a.settings == b.settings && a.hundredths == b.hundredths;
 }

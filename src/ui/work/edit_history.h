@@ -1,37 +1,20 @@
 #pragma once
 
-#include <QString>
 #include <QUndoCommand>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "state/form_settings.h"
 #include "state/point.h"
-
-class QAbstractButton;
 
 namespace telvor {
 
-// What Reset and opening a point set change besides the points.
-struct WindowSettings {
-    int curveType = 0;
-    QAbstractButton* downButton = nullptr;  // the curve button that is down, if any
-    bool lomCiara = false;
-    bool riad = false;
-    bool vymazanie = false;
-    bool vykr = false;
-    QString e1;
-    QString e2;
-    QString e3;
-};
-
-bool operator==(const WindowSettings& a, const WindowSettings& b);
-
 // The window as a step found or left it: the control points with t of the teaching views, and
-// for the steps that change more (Reset, open) the settings too.
+// for the steps that change more (Reset, open) the form's settings too.
 struct WindowRecord {
     std::vector<TPoint> points;
-    std::optional<WindowSettings> settings;
+    std::optional<FormSettings> settings;
     int hundredths = 0;  // t, which the curve of the points may hold to fewer pieces
 };
 

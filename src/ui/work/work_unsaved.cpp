@@ -1,66 +1,63 @@
 // Unsaved work: the title's mark, the question before it goes, the autosave that keeps it through
 // a crash, and the work that a window which did not end in order left behind.
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QUndoStack>
 
 #include "state/errors.h"
 #include "state/point_editing.h"
-#include "ui/form/telvor.h"
+#include "ui/work/work.h"
 
 namespace telvor {
 
+Work::Work(EditorState& state, Window window)
+    : state_(state),
+      window_(std::move(window)),
+      history_(new QUndoStack(window_.widget)),
+      // The autosave's thread tells of a failure; the box opens on the window's thread.
+      autosave_(AutosaveFolder(), [this] {
+          QMetaObject::invokeMethod(
+              window_.widget, [this] { showAutosaveFailure(); }, Qt::QueuedConnection);
+      }) {}
+
 // The history is clean where the points were last opened or saved; a drag in progress has
 // changed them already. With no points there is nothing to lose.
-bool TTelvor::hasUnsavedWork() const {
+bool Work::hasUnsavedWork() const {
     return state_.LastIndex >= 0 && (!history_->isClean() || IsDragging(state_));
 }
 
-// Before unsaved points are replaced or the window closes, the user says what becomes of them.
-// False when the user keeps them where they are: Cancel, Escape, or a save dialog cancelled.
-bool TTelvor::unsavedWorkMayGo() {
+// False when the user keeps the points: Cancel, Escape, or a save dialog cancelled.
+bool Work::unsavedWorkMayGo() {
     if (!hasUnsavedWork()) {
         return true;
     }
     QMessageBox box(QMessageBox::Question, QStringLiteral("Telvor2000"),
                     tr("Body nie su ulozene. Ulozit ich?"),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window_.widget);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
-    const int answer = showModal(box);
+    const int answer = window_.showModal(box);
     if (answer == QMessageBox::Save) {
         return savePointsToChosenFile();
     }
     return answer == QMessageBox::Discard;
 }
 
-// Koniec, the hidden Exit entry and the window's frame all close here. A window that closes
-// ends in order: its autosave goes.
-void TTelvor::closeEvent(QCloseEvent* event) {
-    bool mayClose = false;
-    runHandler(Trigger::User, [&] { mayClose = unsavedWorkMayGo(); });
-    if (!mayClose) {
-        event->ignore();
-        return;
-    }
+void Work::end() {
     autosave_.remove();
     autosaved_.reset();
-    QMainWindow::closeEvent(event);
 }
 
-// After every handler: the title shows whether there is unsaved work, and the autosave holds it
-// (the points as the history knows them, without a drag in progress) or goes. A closed window
-// keeps nothing.
-void TTelvor::keepTrackOfWork() {
+// The title shows whether there is unsaved work, and the autosave holds it (the points as the
+// history knows them, without a drag in progress) or goes. A closed window keeps nothing.
+void Work::keepTrack() {
     const bool unsaved = hasUnsavedWork();
-    showTitle(unsaved);
-    if (!isVisible()) {
+    showTitle();
+    if (!window_.widget->isVisible()) {
         return;
     }
     std::optional<PointSet> work;
     if (unsaved) {
-        work = pointSet(settledPoints());
+        work = PointSetOf(settledPoints(), window_.readSettings());
     }
     if (work == autosaved_) {
         return;
@@ -77,7 +74,9 @@ void TTelvor::keepTrackOfWork() {
 // without a file and without changes is the design's. The placeholder is in the title before
 // the mark is set, and leaves it only after the mark is gone. A file's own "[*]" is doubled,
 // which Qt shows as it is.
-void TTelvor::showTitle(bool unsaved) {
+void Work::showTitle() {
+    const bool unsaved = hasUnsavedWork();
+    QWidget* window = window_.widget;
     QString title = unsaved ? QStringLiteral("Telvor2000[*]") : QStringLiteral("Telvor2000");
     if (workFile_) {
         const QString name = QFileInfo(QFile::decodeName(workFile_->bytes())).fileName();
@@ -85,33 +84,29 @@ void TTelvor::showTitle(bool unsaved) {
                     .arg(QString(name).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
     }
     if (unsaved) {
-        setWindowTitle(title);
+        window->setWindowTitle(title);
     }
-    if (isWindowModified() != unsaved) {
-        setWindowModified(unsaved);
+    if (window->isWindowModified() != unsaved) {
+        window->setWindowModified(unsaved);
     }
     if (!unsaved) {
-        setWindowTitle(title);
+        window->setWindowTitle(title);
     }
 }
 
-void TTelvor::showAutosaveFailure() {
+void Work::showAutosaveFailure() {
     if (const std::optional<std::string> failure = autosave_.takeNewFailure()) {
         // The writer wrote its message in the language chosen.
-        showError(QString::fromStdString(WithFullStop(*failure)));
+        window_.showError(QString::fromStdString(WithFullStop(*failure)));
     }
-}
-
-void TTelvor::offerLeftWork() {
-    runHandler(Trigger::User, [this] { restoreLeftWork(); });
 }
 
 // The left work is this window's autosave from now on: restored, it stays until the work is
 // saved or the window ends in order; declined or unreadable, it goes at once.
-void TTelvor::restoreLeftWork() {
+bool Work::restoreLeftWork() {
     const std::optional<FileName> left = autosave_.takeOverLeftWork();
     if (!left) {
-        return;
+        return false;
     }
     PointSet set;
     try {
@@ -122,14 +117,14 @@ void TTelvor::restoreLeftWork() {
     }
     QMessageBox box(QMessageBox::Question, QStringLiteral("Telvor2000"),
                     tr("Nasli sa neulozene body okna, ktore sa neukoncilo riadne. Obnovit ich?"),
-                    QMessageBox::Yes | QMessageBox::No, this);
+                    QMessageBox::Yes | QMessageBox::No, window_.widget);
     box.setDefaultButton(QMessageBox::Yes);
-    if (showModal(box) != QMessageBox::Yes) {
+    if (window_.showModal(box) != QMessageBox::Yes) {
         autosave_.remove();
-        return;
+        return false;
     }
     takePointSet(set);
-    Refres();
+    return true;
 }
 
 }  // namespace telvor
