@@ -14,8 +14,8 @@ inline constexpr const char* kResetE3 = "3";
 // files and the programs without a window all take and give this one value. Before the first
 // Reset the fields hold the design's texts.
 struct FormSettings {
-    int CurveType = 0;   // the curve in force, 0 for none
-    int DownButton = 0;  // the curve button that is down: CurveType's, or 0 (Reset, a refusal)
+    int CurveType = 0;       // the curve in force, 0 for none
+    int DownButton = 0;      // the curve button that is down: CurveType's, or 0 (Reset, a refusal)
     bool LomCiara = false;   // draw the control polygon
     bool Riad = false;       // draw the numbered markers
     bool Vymazanie = false;  // a left click deletes
