@@ -79,12 +79,7 @@ QString writeBezierSet(const QTemporaryDir& dir) {
     telvor::PointSet set;
     set.points = asPoints(kThree);
     set.curveType = telvor::kBezier;
-    const QString name = dir.filePath("bezier.tvr");
-    QFile file(name);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(telvor::EncodePointSet(set));
-    }
-    return name;
+    return writePointSet(dir, set, "bezier.tvr");
 }
 
 }  // namespace

@@ -3,16 +3,19 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "files/point_set.h"
 #include "ui/form/telvor.h"
 #include "ui/tools/points_window.h"
 #include "ui/tools/teaching_views_window.h"
@@ -215,6 +218,17 @@ std::vector<TPoint> asPoints(const Points& points) {
         converted.push_back({p.x(), p.y()});
     }
     return converted;
+}
+
+// A point-set file in `dir`, as the program writes one; its full name.
+inline QString writePointSet(const QTemporaryDir& dir, const PointSet& set,
+                             const char* name = "lecture.tvr") {
+    const QString file = dir.filePath(QString::fromLatin1(name));
+    QFile out(file);
+    if (out.open(QIODevice::WriteOnly)) {
+        out.write(EncodePointSet(set));
+    }
+    return file;
 }
 
 // The tool windows, opened from "Zobrazenie" as the user opens them.

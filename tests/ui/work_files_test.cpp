@@ -25,15 +25,6 @@ using namespace telvor::test;
 
 namespace {
 
-QString writePointSet(const QTemporaryDir& dir, const PointSet& set) {
-    const QString name = dir.filePath("lecture.tvr");
-    QFile file(name);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(telvor::EncodePointSet(set));
-    }
-    return name;
-}
-
 // The picture that the redraw paints for a point set, as telvor-render paints it.
 QImage pictureOf(const PointSet& set) {
     std::unique_ptr<telvor::EditorState> s = telvor::FirstSeenState();
