@@ -13,7 +13,6 @@
 #include "figures/gif_writer.h"
 #include "figures/raster_figure.h"
 #include "files/safe_writing.h"
-#include "render/teaching/construction_drawing.h"
 #include "render/teaching/panel_drawing.h"
 #include "scenes.h"
 #include "state/errors.h"
@@ -25,26 +24,13 @@ using namespace telvor;
 
 // The frames drawn as MakeAnimation draws them, each written whole.
 void writeFrames(const EditorState& s, const QDir& folder) {
-    const bool withPanel = HasPanel(s.Views);
-    RasterFigure figure(FigureFormat::Png, withPanel);
-    auto scene = std::make_unique<EditorState>();
-    int pieces = 1;
-    for (int k = 0; k < kDefaultAnimationFrames; ++k) {
-        *scene = s;
-        scene->Views.construction = true;
-        scene->Views.hundredths = AnimationHundredths(k, pieces, kDefaultAnimationFrames);
-        try {
-            DrawFigure(*scene, figure);
-        } catch (const TelvorError&) {
-        }
-        if (k == 0 && HasCurve(*scene)) {
-            pieces = scene->SegmentCount;
-        }
-        GifWriter frame(FigureSize(withPanel));
-        frame.addFrame(figure.image(), kFrameDelay);
+    const QSize size = FigureSize(HasPanel(s.Views));
+    DrawAnimationFrames(s, kDefaultAnimationFrames, SourceText, [&](int k, const QImage& image) {
+        GifWriter frame(size);
+        frame.addFrame(image, kFrameDelay);
         WriteFileSafely(folder.filePath(QString("%1.gif").arg(k, 2, 10, QChar('0'))),
                         frame.finish());
-    }
+    });
 }
 
 }  // namespace

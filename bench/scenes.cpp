@@ -101,15 +101,14 @@ Scene allViews(std::string_view name, std::vector<TPoint> points, std::string e3
 }  // namespace
 
 std::unique_ptr<EditorState> Scene::makeState() const {
-    auto s = std::make_unique<EditorState>();
-    ResetState(*s);
+    std::unique_ptr<EditorState> s = FirstSeenState();
     AppendPoints(*s, points);
-    s->CurveType = curveType;
-    s->E1 = kResetE1;
-    s->E2 = kResetE2;
-    s->E3 = e3;
-    s->LomCiara = true;
-    s->Riad = true;
+    FormSettings settings = ResetSettings();
+    settings.CurveType = curveType;
+    settings.E3 = e3;
+    settings.LomCiara = true;
+    settings.Riad = true;
+    TakeSettings(*s, settings);
     s->Views = views;
     return s;
 }

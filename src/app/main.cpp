@@ -3,8 +3,8 @@
 
 #include "app/command_line.h"
 #include "state/fpu.h"
-#include "ui/language.h"
-#include "ui/telvor.h"
+#include "ui/form/telvor.h"
+#include "ui/language/language.h"
 
 namespace {
 

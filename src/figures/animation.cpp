@@ -6,7 +6,7 @@
 #include "figures/gif_writer.h"
 #include "figures/raster_figure.h"
 #include "files/safe_writing.h"
-#include "render/teaching/construction_drawing.h"
+#include "render/has_curve.h"
 
 namespace telvor {
 
@@ -22,14 +22,14 @@ int FrameDelayAtSpeed(int stepsPerSecond) {
     return std::max(kShortestShownDelay, (200 + stepsPerSecond) / (2 * stepsPerSecond));
 }
 
-Animation MakeAnimation(const EditorState& s, int frames, int delay, const Translate& words) {
-    const bool withPanel = HasPanel(s.Views);
-    GifWriter gif(FigureSize(withPanel));
-    RasterFigure figure(FigureFormat::Png, withPanel);
+std::optional<std::string> DrawAnimationFrames(
+    const EditorState& s, int frames, const Translate& words,
+    const std::function<void(int k, const QImage& frame)>& take) {
+    RasterFigure figure(FigureFormat::Png, HasPanel(s.Views));
     // The redraw writes the state's working values; each frame starts from the state as given,
     // as a picture of its own would.
     auto scene = std::make_unique<EditorState>();
-    Animation animation;
+    std::optional<std::string> failure;
     int pieces = 1;
     for (int k = 0; k < frames; ++k) {
         *scene = s;
@@ -38,16 +38,25 @@ Animation MakeAnimation(const EditorState& s, int frames, int delay, const Trans
         try {
             DrawFigure(*scene, figure, words);
         } catch (const TelvorError& error) {
-            if (!animation.failure) {
-                animation.failure = error.what();
+            if (!failure) {
+                failure = error.what();
             }
         }
         // The first frame is at t = 0 whatever the curve; its redraw tells the curve's pieces.
         if (k == 0 && HasCurve(*scene)) {
             pieces = scene->SegmentCount;
         }
-        gif.addFrame(figure.image(), k + 1 < frames ? delay : std::max(delay, kLastFrameDelay));
+        take(k, figure.image());
     }
+    return failure;
+}
+
+Animation MakeAnimation(const EditorState& s, int frames, int delay, const Translate& words) {
+    GifWriter gif(FigureSize(HasPanel(s.Views)));
+    Animation animation;
+    animation.failure = DrawAnimationFrames(s, frames, words, [&](int k, const QImage& frame) {
+        gif.addFrame(frame, k + 1 < frames ? delay : std::max(delay, kLastFrameDelay));
+    });
     animation.gif = gif.finish();
     return animation;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,6 +33,12 @@ int FrameDelayAtSpeed(int stepsPerSecond);
 // k * pieces / (frames - 1) rounded to the nearest hundredth, a half up. The first frame is at
 // the start of the curve, the last at its end.
 int AnimationHundredths(int k, int pieces, int frames);
+
+// Draws the frames of the animation of `s` (see MakeAnimation) one after another and hands each
+// to `take`; returns the first failing redraw's message.
+std::optional<std::string> DrawAnimationFrames(
+    const EditorState& s, int frames, const Translate& words,
+    const std::function<void(int k, const QImage& frame)>& take);
 
 // The construction of `s` played along t as an animated GIF: frame k is the figure of the
 // redraw of `s` with the construction at t_k over the pieces of its curve (one piece when it

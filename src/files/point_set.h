@@ -20,14 +20,22 @@ inline constexpr qsizetype kMaxPointSetBytes = 1024 * 1024;
 struct PointSet {
     std::vector<TPoint> points;
     int curveType = kNoCurve;
-    std::string e1 = kResetE1;
-    std::string e2 = kResetE2;
-    std::string e3 = kResetE3;
-    bool polygon = false;  // the box "Lomena ciara"
-    bool markers = true;   // the box "Riadiace body"
+    std::string e1 = ResetSettings().E1;
+    std::string e2 = ResetSettings().E2;
+    std::string e3 = ResetSettings().E3;
+    bool polygon = ResetSettings().LomCiara;  // the box "Lomena ciara"
+    bool markers = ResetSettings().Riad;      // the box "Riadiace body"
 };
 
 bool operator==(const PointSet& a, const PointSet& b);
+
+// The points kept with the form's settings.
+PointSet PointSetOf(std::vector<TPoint> points, const FormSettings& settings);
+// The settings with the set's curve (its button down, as if pressed), boxes and texts; the boxes
+// that a point set does not keep stay as they are.
+FormSettings WithPointSet(FormSettings settings, const PointSet& set);
+// The state as a point set's: its points, and its settings over Reset's.
+void TakePointSet(EditorState& s, const PointSet& set);
 
 // Reads and checks a whole point-set file before anything is taken from it. A file that cannot
 // be read, is larger than kMaxPointSetBytes or holds anything but a valid point set throws

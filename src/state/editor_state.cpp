@@ -10,9 +10,24 @@ void ResetState(EditorState& s) {
     s.MaxX = kDrawingWidth;
     s.MaxY = kDrawingHeight;
     s.DragIndex = kNoDrag;
-    s.CurveType = 0;
     s.LastIndex = -1;
     s.SegmentCount = 0;
+    TakeSettings(s, ResetSettings());
+}
+
+void TakeSettings(EditorState& s, const FormSettings& settings) {
+    s.CurveType = settings.CurveType;
+    s.LomCiara = settings.LomCiara;
+    s.Riad = settings.Riad;
+    s.E1 = settings.E1;
+    s.E2 = settings.E2;
+    s.E3 = settings.E3;
+}
+
+std::unique_ptr<EditorState> FirstSeenState() {
+    auto s = std::make_unique<EditorState>();
+    ResetState(*s);
+    return s;
 }
 
 bool TwoPointsShareX(const PointSlots& points, int lastIndex) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "state/form_settings.h"
 #include "state/point_slots.h"
 #include "state/sample_table.h"
 #include "state/view_settings.h"
@@ -12,11 +14,6 @@ namespace telvor {
 inline constexpr int kDrawingWidth = 649;
 inline constexpr int kDrawingHeight = 441;
 inline constexpr int kNoDrag = -100;
-
-// The texts that Reset puts into the parameter fields E1, E2 and E3.
-inline constexpr const char* kResetE1 = "1";
-inline constexpr const char* kResetE2 = "0";
-inline constexpr const char* kResetE3 = "3";
 
 // The one set of variables through which every part of the program meets. Before the first
 // state reset everything is zero, as the program starts.
@@ -35,18 +32,26 @@ struct EditorState : Curve {
     int DragSavedX = 0;
     int DragSavedY = 0;
 
-    // What the redraw reads from the window's controls.
-    bool LomCiara = false;  // draw the control polygon
-    bool Riad = false;      // draw the numbered markers
-    std::string E1 = "1";
-    std::string E2 = "1";
-    std::string E3 = "3";
+    // What the redraw reads of the form's settings (see TakeSettings), with their start values.
+    bool LomCiara = FormSettings().LomCiara;
+    bool Riad = FormSettings().Riad;
+    std::string E1 = FormSettings().E1;
+    std::string E2 = FormSettings().E2;
+    std::string E3 = FormSettings().E3;
     std::string DecimalSeparator = ".";
     ViewSettings Views;  // the teaching views, all off unless the user turns them on
 };
 
-// The state reset: bounds, drag, curve type, points and segment count to their start values.
+// What the redraw reads of the form's settings: the curve in force, the two display boxes and the
+// three texts.
+void TakeSettings(EditorState& s, const FormSettings& settings);
+
+// Reset: bounds, drag, points and segment count to their start values, and Reset's settings.
 void ResetState(EditorState& s);
+
+// The state as the user first sees it: the design's texts, then Reset. Heap-allocated: the sample
+// table is large.
+std::unique_ptr<EditorState> FirstSeenState();
 
 inline int PointCount(const EditorState& s) {
     return s.LastIndex + 1;

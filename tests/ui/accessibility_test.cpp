@@ -13,7 +13,7 @@
 
 #include "constructions/catalog.h"
 #include "state/fpu.h"
-#include "ui/accessible_area.h"
+#include "ui/area/accessible_area.h"
 #include "window_harness.h"
 
 using namespace telvor::test;

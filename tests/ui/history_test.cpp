@@ -15,24 +15,12 @@ using namespace telvor::test;
 
 namespace {
 
-std::vector<TPoint> asPoints(const std::vector<QPoint>& points) {
-    std::vector<TPoint> converted;
-    for (QPoint p : points) {
-        converted.push_back({p.x(), p.y()});
-    }
-    return converted;
-}
-
 // The keys as the user presses them, wherever the focus is outside the fields.
 void undo(WindowHarness& h) {
     QTest::keyClick(&h.w(), Qt::Key_Z, Qt::ControlModifier);
 }
 void redo(WindowHarness& h) {
     QTest::keyClick(&h.w(), Qt::Key_Y, Qt::ControlModifier);
-}
-
-QAction* entry(WindowHarness& h, const char* name) {
-    return h.w().findChild<QAction*>(name);
 }
 
 }  // namespace

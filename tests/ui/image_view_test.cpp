@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "ui/image_view.h"
+#include "ui/area/image_view.h"
 
 using telvor::ImageView;
 

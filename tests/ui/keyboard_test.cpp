@@ -17,8 +17,8 @@
 #include "files/point_set.h"
 #include "menu_check.h"
 #include "state/fpu.h"
-#include "ui/image_view.h"
-#include "ui/keyboard_cursor.h"
+#include "ui/area/image_view.h"
+#include "ui/area/keyboard_cursor.h"
 #include "window_harness.h"
 
 using telvor::TPoint;
@@ -38,23 +38,8 @@ QStringList checkedCurveEntries(WindowHarness& h) {
     return checked;
 }
 
-QAction* entry(WindowHarness& h, const char* name) {
-    return h.w().findChild<QAction*>(name);
-}
-
-std::vector<TPoint> asPoints(const QList<QPoint>& points) {
-    std::vector<TPoint> converted;
-    for (QPoint p : points) {
-        converted.push_back({p.x(), p.y()});
-    }
-    return converted;
-}
-
-const QList<QPoint> kThree{{100, 300}, {300, 100}, {500, 350}};
-
-void clickAll(WindowHarness& h, const QList<QPoint>& points) {
-    h.clickAll(std::vector<QPoint>(points.begin(), points.end()));
-}
+// The three points as the rows of the tables hold them.
+const QList<QPoint> kThree(kThreePoints.begin(), kThreePoints.end());
 
 // The keys go to the active window; of two windows in a test, the one whose turn it is.
 void activate(WindowHarness& h) {
@@ -94,12 +79,7 @@ QString writeBezierSet(const QTemporaryDir& dir) {
     telvor::PointSet set;
     set.points = asPoints(kThree);
     set.curveType = telvor::kBezier;
-    const QString name = dir.filePath("bezier.tvr");
-    QFile file(name);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(telvor::EncodePointSet(set));
-    }
-    return name;
+    return writePointSet(dir, set, "bezier.tvr");
 }
 
 }  // namespace
@@ -163,7 +143,7 @@ class KeyboardTest : public QObject {
     // the earlier curve still drawn.
     void thePiecewiseBezierKeyNeedsFourPoints() {
         WindowHarness h;
-        clickAll(h, kThree);
+        h.clickAll(kThree);
         type("Ctrl+1 Ctrl+8");
         QCOMPARE(h.state().CurveType, telvor::kLagrange);
         QCOMPARE(downCurveButtons(h), QStringList());
@@ -188,7 +168,7 @@ class KeyboardTest : public QObject {
         QFETCH(QStringList, down);
         QTemporaryDir dir;
         WindowHarness h;
-        clickAll(h, kThree);
+        h.clickAll(kThree);
         h.press("Beta");
         if (path == "again") {
             entry(h, "Beta1")->trigger();
@@ -220,7 +200,7 @@ class KeyboardTest : public QObject {
         QFETCH(QString, way);
         QFETCH(bool, wasDown);
         WindowHarness h;
-        clickAll(h, kThree);
+        h.clickAll(kThree);
         h.press(wasDown ? "bspline" : "Lagrange");
         h.control<QLineEdit>("E3")->setText("abc");
         h.boxes.clear();
@@ -251,7 +231,7 @@ class KeyboardTest : public QObject {
     // press the next one, once, as with radio buttons.
     void theArrowKeysGoThroughTheCurveButtons() {
         WindowHarness h;
-        clickAll(h, kThree);
+        h.clickAll(kThree);
         h.press("Beta");
         h.control<QLineEdit>("E3")->setText("abc");
         h.boxes.clear();
@@ -328,7 +308,7 @@ class KeyboardTest : public QObject {
         QFETCH(QList<QPoint>, after);
         QFETCH(QList<QPoint>, undone);
         WindowHarness h;
-        clickAll(h, before);
+        h.clickAll(before);
         h.control<QCheckBox>("Vymazanie")->setChecked(deleting);
         focusAreaByKeyboard(h);
         type(keys);
@@ -345,7 +325,7 @@ class KeyboardTest : public QObject {
         WindowHarness byKeys;
         WindowHarness byMouse;
         for (WindowHarness* h : {&byKeys, &byMouse}) {
-            clickAll(*h, kThree);
+            h->clickAll(kThree);
             h->press("Bezier");
         }
         byMouse.click({300, 100}, Qt::RightButton);
@@ -366,7 +346,7 @@ class KeyboardTest : public QObject {
     // Tab takes it off, as leaving with the mouse does.
     void thePreviewFollowsTheKeyboardCursor() {
         WindowHarness h;
-        clickAll(h, kThree);
+        h.clickAll(kThree);
         h.press("Lagrange");
         h.control<QCheckBox>("Vykr")->setChecked(true);
         focusAreaByKeyboard(h);
@@ -507,7 +487,7 @@ class KeyboardTest : public QObject {
         QCOMPARE(client.pixel(picture.bottomRight() + QPoint(3, 3)), highlight);
         QVERIFY(client.pixel(picture.topLeft() - QPoint(1, 1)) != highlight);
 
-        clickAll(h, kThree);
+        h.clickAll(kThree);
         h.click(kThree[1], Qt::RightButton);
         h.moveOverImage({400, 400});
         QCOMPARE(h.state().Points[1], (TPoint{400, 400}));

@@ -27,11 +27,11 @@
 #include "left_work.h"
 #include "menu_check.h"
 #include "state/fpu.h"
-#include "ui/caption_fit.h"
-#include "ui/language.h"
-#include "ui/points_window.h"
-#include "ui/teaching_views_window.h"
-#include "ui/window_fonts.h"
+#include "ui/form/caption_fit.h"
+#include "ui/form/window_fonts.h"
+#include "ui/language/language.h"
+#include "ui/tools/points_window.h"
+#include "ui/tools/teaching_views_window.h"
 #include "window_harness.h"
 
 using namespace telvor::test;
@@ -100,16 +100,6 @@ QString describe(const std::pair<const QObject*, QByteArray>& key, const QString
 
 void choose(WindowHarness& h, const char* language) {
     h.w().findChild<QAction*>(QString("Jazyk_") + language)->trigger();
-}
-
-telvor::TeachingViewsWindow* openViews(WindowHarness& h) {
-    h.w().findChild<QAction*>("UcebnePohlady1")->trigger();
-    return h.w().findChild<telvor::TeachingViewsWindow*>();
-}
-
-telvor::PointsWindow* openBody(WindowHarness& h) {
-    h.w().findChild<QAction*>("Body1")->trigger();
-    return h.w().findChild<telvor::PointsWindow*>();
 }
 
 // A text typed into the table of "Body" that is no coordinate: the line below the table says so.
@@ -666,10 +656,21 @@ class LanguageTest : public QObject {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("name");
         for (const char* language : {"system", "en", "sk"}) {
-            for (const char* name : {"Lagrange", "Newton", "Bezier", "Splajn", "kardinal", "Beta",
-                                     "bspline", "ciastBK", "Label6", "Label4", "Label5", "LomCiara",
-                                     "Riad", "Vymazanie", "Vykr", "Res", "Exit2"}) {
-                QTest::addRow("%s %s", language, name) << language << name;
+            QStringList names;
+            for (const char* button : kCurveButtons) {
+                names << button;
+            }
+            names << "Label6"
+                  << "Label4"
+                  << "Label5"
+                  << "LomCiara"
+                  << "Riad"
+                  << "Vymazanie"
+                  << "Vykr"
+                  << "Res"
+                  << "Exit2";
+            for (const QString& name : names) {
+                QTest::addRow("%s %s", language, qPrintable(name)) << language << name;
             }
         }
     }

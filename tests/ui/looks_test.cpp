@@ -16,7 +16,7 @@
 
 #include "caption_check.h"
 #include "state/fpu.h"
-#include "ui/save_picture_dialog.h"
+#include "ui/work/save_picture_dialog.h"
 #include "window_harness.h"
 
 using namespace telvor::test;

@@ -13,23 +13,14 @@
 #include "constructions/catalog.h"
 #include "files/point_set.h"
 #include "state/fpu.h"
-#include "ui/points_window.h"
-#include "ui/teaching_views_window.h"
+#include "ui/tools/points_window.h"
+#include "ui/tools/teaching_views_window.h"
 #include "window_harness.h"
 
 using telvor::TPoint;
 using namespace telvor::test;
 
 namespace {
-
-telvor::PointsWindow* openBody(WindowHarness& h) {
-    h.w().findChild<QAction*>("Body1")->trigger();
-    auto* body = h.w().findChild<telvor::PointsWindow*>("Body");
-    if (body != nullptr && !QTest::qWaitForWindowActive(body)) {
-        return nullptr;
-    }
-    return body;
-}
 
 QTableWidget* tableOf(WindowHarness& h) {
     return h.w().findChild<QTableWidget*>("BodyTable");
@@ -72,11 +63,6 @@ void typeInto(WindowHarness& h, int row, int column, const QString& text) {
 
 void undo(WindowHarness& h) {
     h.w().findChild<QAction*>("Undo1")->trigger();
-}
-
-telvor::TeachingViewsWindow* openViews(WindowHarness& h) {
-    h.w().findChild<QAction*>("UcebnePohlady1")->trigger();
-    return h.w().findChild<telvor::TeachingViewsWindow*>();
 }
 
 // The main window's controls that `window` covers, by name.

@@ -4,7 +4,7 @@
 // window that must leave the controls in reach.
 #include <QtTest>
 
-#include "ui/tool_window_placement.h"
+#include "ui/tools/tool_window_placement.h"
 
 Q_DECLARE_METATYPE(telvor::LastResort)
 

@@ -24,7 +24,6 @@ using namespace telvor::test;
 
 namespace {
 
-const std::vector<TPoint> kThree{{100, 300}, {300, 100}, {500, 350}};
 const QString kQuestion = "Body nie su ulozene. Ulozit ich?";
 const QString kLeftWorkQuestion =
     "Nasli sa neulozene body okna, ktore sa neukoncilo riadne. Obnovit ich?";
@@ -32,13 +31,9 @@ const QString kLeftWorkQuestion =
 // The three points of kThreePoints as the window keeps them, with the settings after Reset.
 PointSet threePointsWith(int curveType) {
     PointSet set;
-    set.points = kThree;
+    set.points = asPoints(kThreePoints);
     set.curveType = curveType;
     return set;
-}
-
-QAction* entry(WindowHarness& h, const char* name) {
-    return h.w().findChild<QAction*>(name);
 }
 
 // Answers a box in a real modal loop with a key, as the user does.
@@ -234,7 +229,7 @@ class UnsavedWorkTest : public QObject {
             return;
         }
         QCOMPARE(h.boxes.size(), std::size_t(answer == "Save, fails" ? 1 : 0));
-        QCOMPARE(h.points(), kThree);
+        QCOMPARE(h.points(), asPoints(kThreePoints));
         QCOMPARE(h.state().CurveType, telvor::kLagrange);
         QCOMPARE(h.w().picture(), before);
         QCOMPARE(h.w().windowTitle(), QString("Telvor2000[*]"));
@@ -302,7 +297,7 @@ class UnsavedWorkTest : public QObject {
             QVERIFY(!h.w().isWindowModified());
             QTRY_COMPARE(autosaveFiles("*.tvr"), QStringList());
         } else {
-            QCOMPARE(h.points(), kThree);
+            QCOMPARE(h.points(), asPoints(kThreePoints));
             QCOMPARE(h.w().picture(), before);
             QCOMPARE(h.w().windowTitle(), QString("Telvor2000[*]"));
         }

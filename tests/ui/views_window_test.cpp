@@ -27,9 +27,9 @@
 #include "render/teaching/legend_drawing.h"
 #include "render/teaching/view_colours.h"
 #include "state/fpu.h"
-#include "ui/animation_player.h"
-#include "ui/panel_part_view.h"
-#include "ui/teaching_views_window.h"
+#include "ui/tools/animation_player.h"
+#include "ui/tools/panel_part_view.h"
+#include "ui/tools/teaching_views_window.h"
 #include "window_harness.h"
 
 using namespace telvor::test;
@@ -38,13 +38,6 @@ namespace {
 
 const std::vector<QPoint> kPoints{{60, 380}, {150, 90},  {280, 330},
                                   {380, 60}, {500, 300}, {600, 120}};
-
-telvor::TeachingViewsWindow* openViews(WindowHarness& h) {
-    h.w().findChild<QAction*>("UcebnePohlady1")->trigger();
-    auto* views = h.w().findChild<telvor::TeachingViewsWindow*>();
-    Q_ASSERT(views);
-    return views;
-}
 
 // The window's state redrawn by the core with the given views.
 QImage redrawn(const telvor::EditorState& state, telvor::ViewSettings views) {
@@ -267,9 +260,7 @@ class ViewsWindowTest : public QObject {
         WindowHarness h;
         QLocale::setDefault(before);
         h.clickAll(kPoints);
-        const char* buttons[] = {"",         "Lagrange", "Newton",  "Bezier", "Splajn",
-                                 "kardinal", "Beta",     "bspline", "ciastBK"};
-        h.press(buttons[curve]);
+        h.press(kCurveButtons[curve - 1]);
         openViews(h);
         const QImage start = h.w().picture();
         auto* edit = h.control<QLineEdit>(field.toLatin1().constData());

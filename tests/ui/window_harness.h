@@ -3,17 +3,22 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "ui/telvor.h"
+#include "files/point_set.h"
+#include "ui/form/telvor.h"
+#include "ui/tools/points_window.h"
+#include "ui/tools/teaching_views_window.h"
 
 namespace telvor::test {
 
@@ -72,7 +77,8 @@ class WindowHarness {
     void moveOver(const QWidget* widget, QPoint at) {
         QTest::mouseMove(window->windowHandle(), inWindow(widget, at));
     }
-    void clickAll(const std::vector<QPoint>& points) {
+    template <typename Points = std::vector<QPoint>>
+    void clickAll(const Points& points) {
         for (QPoint at : points) {
             click(at);
         }
@@ -198,6 +204,49 @@ inline const std::vector<QPoint> kThreePoints{{100, 300}, {300, 100}, {500, 350}
 // The curve buttons' names, in the order of CurveType 1..8.
 inline const char* const kCurveButtons[] = {"Lagrange", "Newton", "Bezier",  "Splajn",
                                             "kardinal", "Beta",   "bspline", "ciastBK"};
+
+// A menu entry of the window, by its name.
+inline QAction* entry(WindowHarness& h, const char* name) {
+    return h.w().findChild<QAction*>(name);
+}
+
+// Points of the area as the state keeps them.
+template <typename Points = std::vector<QPoint>>
+std::vector<TPoint> asPoints(const Points& points) {
+    std::vector<TPoint> converted;
+    for (QPoint p : points) {
+        converted.push_back({p.x(), p.y()});
+    }
+    return converted;
+}
+
+// A point-set file in `dir`, as the program writes one; its full name.
+inline QString writePointSet(const QTemporaryDir& dir, const PointSet& set,
+                             const char* name = "lecture.tvr") {
+    const QString file = dir.filePath(QString::fromLatin1(name));
+    QFile out(file);
+    if (out.open(QIODevice::WriteOnly)) {
+        out.write(EncodePointSet(set));
+    }
+    return file;
+}
+
+// The tool windows, opened from "Zobrazenie" as the user opens them.
+inline TeachingViewsWindow* openViews(WindowHarness& h) {
+    entry(h, "UcebnePohlady1")->trigger();
+    auto* views = h.w().findChild<TeachingViewsWindow*>();
+    Q_ASSERT(views);
+    return views;
+}
+// "Body" once it is the active window, else nullptr.
+inline PointsWindow* openBody(WindowHarness& h) {
+    entry(h, "Body1")->trigger();
+    auto* body = h.w().findChild<PointsWindow*>("Body");
+    if (body != nullptr && !QTest::qWaitForWindowActive(body)) {
+        return nullptr;
+    }
+    return body;
+}
 
 inline QStringList downCurveButtons(const WindowHarness& h) {
     QStringList down;

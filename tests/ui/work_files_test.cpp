@@ -25,26 +25,10 @@ using namespace telvor::test;
 
 namespace {
 
-QString writePointSet(const QTemporaryDir& dir, const PointSet& set) {
-    const QString name = dir.filePath("lecture.tvr");
-    QFile file(name);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(telvor::EncodePointSet(set));
-    }
-    return name;
-}
-
 // The picture that the redraw paints for a point set, as telvor-render paints it.
 QImage pictureOf(const PointSet& set) {
-    auto s = std::make_unique<telvor::EditorState>();
-    telvor::ResetState(*s);
-    telvor::AppendPoints(*s, set.points);
-    s->CurveType = set.curveType;
-    s->E1 = set.e1;
-    s->E2 = set.e2;
-    s->E3 = set.e3;
-    s->LomCiara = set.polygon;
-    s->Riad = set.markers;
+    std::unique_ptr<telvor::EditorState> s = telvor::FirstSeenState();
+    telvor::TakePointSet(*s, set);
     telvor::RasterCanvas canvas;
     telvor::Refres(*s, canvas);
     return canvas.image();

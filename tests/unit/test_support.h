@@ -14,12 +14,12 @@
 
 namespace telvor::testing {
 
-// A reset editor state holding the given points. Heap-allocated: the sample table is large.
+// The state as the user first sees it, holding the given points, with the curve type given and
+// the markers off. Heap-allocated: the sample table is large.
 inline std::unique_ptr<EditorState> MakeState(const std::vector<TPoint>& points,
                                               int curveType = 0) {
-    auto s = std::make_unique<EditorState>();
-    ResetState(*s);
-    s->E2 = kResetE2;
+    std::unique_ptr<EditorState> s = FirstSeenState();
+    s->Riad = false;  // the tests draw the markers where they ask for them
     AppendPoints(*s, points);
     s->CurveType = curveType;
     return s;

@@ -2,6 +2,7 @@
 
 #include "constructions/catalog.h"
 #include "constructions/reasons.h"
+#include "render/has_curve.h"
 #include "render/teaching/construction_parts.h"
 #include "render/teaching/t_position.h"
 

@@ -4,7 +4,6 @@
 
 #include "constructions/construction_at.h"
 #include "render/canvas.h"
-#include "render/has_curve.h"
 #include "state/editor_state.h"
 
 namespace telvor {

@@ -1,0 +1,172 @@
+// The design's handlers: each changes the editor state and ends in the one redraw, Refres; Reset
+// ends in clearing the area instead.
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QMessageBox>
+
+#include "constructions/catalog.h"
+#include "figures/bitmap.h"
+#include "render/refres.h"
+#include "state/point_editing.h"
+#include "ui/area/image_view.h"
+#include "ui/form/telvor.h"
+#include "ui/tools/tool_windows.h"
+#include "ui/work/save_picture_dialog.h"
+#include "ui/work/work.h"
+
+namespace telvor {
+
+// The redraw reads the form's settings as the controls hold them now.
+void TTelvor::Refres() {
+    TakeSettings(state_, readSettings());
+    // Scheduled first: a redraw that fails still shows what it left on the canvas.
+    Image->update();
+    // What goes beside the picture is made only for a tool window that shows it; a failed
+    // redraw's panel says why the views show nothing.
+    try {
+        telvor::Refres(state_, canvas_, {}, tools_->panelToFill());
+    } catch (const TelvorError&) {
+        tools_->showPanel();
+        throw;
+    }
+    tools_->fitTToPieces(state_);
+    tools_->showPanel();
+}
+
+void TTelvor::clickdown(Qt::MouseButton button, TPoint at) {
+    editPoints([&] {
+        if (button == Qt::LeftButton) {
+            if (Vymazanie->isChecked()) {
+                DeleteNearest(state_, at);
+            } else {
+                ClickImage(at);
+            }
+        } else if (state_.DragIndex == kNoDrag) {
+            setCursor(Qt::SizeAllCursor);
+            PickUpNearest(state_, at);
+        } else {
+            PutDown(state_);
+            setCursor(Qt::CrossCursor);
+        }
+    });
+}
+
+void TTelvor::editPoints(const std::function<void()>& edit) {
+    const std::vector<TPoint> before = ControlPoints(state_);
+    const bool wasDragging = IsDragging(state_);
+    edit();
+    work_->recordClick(before, wasDragging);
+    Refres();
+}
+
+void TTelvor::ClickImage(TPoint at) {
+    telvor::ClickImage(state_, at);
+}
+
+void TTelvor::MoveDrag(TPoint at) {
+    if (Vykr->isChecked()) {
+        const PreviewPoint preview(state_, at);
+        Refres();
+    }
+    if (IsDragging(state_)) {
+        setCursor(Qt::SizeAllCursor);
+        MoveDragged(state_, at);
+        Refres();
+    } else {
+        setCursor(Qt::CrossCursor);
+    }
+}
+
+// The pointer has left the drawing area: the preview goes, a dragged point goes back home.
+void TTelvor::Move2() {
+    if (Vykr->isChecked() || LomCiara->isChecked()) {
+        Refres();
+    }
+    if (IsDragging(state_)) {
+        ReturnDragged(state_);
+        Refres();
+    }
+    setCursor(Qt::ArrowCursor);
+}
+
+// Reset's state and settings come from the core; here the controls take the settings. The two
+// display boxes redraw when they change (an area without points), and the area is then cleared:
+// Reset ends in a white area, not in a redraw.
+void TTelvor::ResetClick() {
+    ResetState(state_);
+    applySettings(ResetSettings());
+    ClearArea(state_, canvas_);
+    Image->update();
+}
+
+void TTelvor::Save() {
+    SavePictureDialog dialog(this);
+    if (showModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    SaveBitmap(canvas_.image(), dialog.selectedFiles().constFirst());
+}
+
+void TTelvor::aboutclick() {
+    QMessageBox box(QMessageBox::Information, tr("Information"),
+                    tr("Telvor2000 project by Dravnik."), QMessageBox::Ok, this);
+    showModal(box);
+}
+
+void TTelvor::ekeydown(int key) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        Refres();
+    }
+}
+
+void TTelvor::ExitClick() {
+    close();
+}
+
+void TTelvor::chooseCurve(int curveType) {
+    state_.CurveType = curveType;
+    Refres();
+}
+
+void TTelvor::LagrangeClick() {
+    chooseCurve(kLagrange);
+}
+
+void TTelvor::NewtonClick() {
+    chooseCurve(kNewton);
+}
+
+void TTelvor::BezierClick() {
+    chooseCurve(kBezier);
+}
+
+void TTelvor::SplajnClick() {
+    chooseCurve(kC2Spline);
+}
+
+void TTelvor::KardinalClick() {
+    chooseCurve(kCardinal);
+}
+
+void TTelvor::BetaClick() {
+    chooseCurve(kBetaSpline);
+}
+
+void TTelvor::BsplineClick() {
+    chooseCurve(kBSpline);
+}
+
+// The piecewise Bezier curve needs four points; with fewer the press is refused and the button
+// pops back up, leaving the earlier curve type in force. The press has already released the
+// button that was down, so releasing them all pops up this one alone.
+void TTelvor::CiastBKClick() {
+    if (PointCount(state_) >= FindCurve(kPiecewiseBezier)->fewestPoints) {
+        state_.CurveType = kPiecewiseBezier;
+    } else {
+        releaseCurveButtons();
+    }
+    Refres();
+}
+
+}  // namespace telvor

@@ -1,0 +1,71 @@
+#include "ui/tools/tool_window_placement.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+namespace telvor {
+namespace {
+
+// The top that lines the tool window up with the main window, kept on the screen.
+int topBeside(const QRect& screen, const QRect& main, int height) {
+    return std::clamp(main.top(), screen.top(),
+                      std::max(screen.top(), screen.bottom() + 1 - height));
+}
+
+// Right of the main window, else left of it, if the screen holds it there.
+std::optional<QRect> besideMain(const QRect& screen, const QRect& main, QSize size) {
+    const int top = topBeside(screen, main, size.height());
+    for (const int left : {main.right() + 1, main.left() - size.width()}) {
+        const QRect tool(QPoint(left, top), size);
+        if (screen.contains(tool)) {
+            return tool;
+        }
+    }
+    return std::nullopt;
+}
+
+// The main window moved sideways as little as it takes for the tool window to fit beside it.
+std::optional<ToolPlacement> makingRoom(const QRect& screen, const QRect& main, QSize size,
+                                        bool compact) {
+    if (main.width() + size.width() > screen.width() || size.height() > screen.height()) {
+        return std::nullopt;
+    }
+    // Where the main window goes with the tool window right of it, or left of it.
+    const int rightPair =
+        std::clamp(main.left(), screen.left(), screen.right() + 1 - main.width() - size.width());
+    const int leftPair =
+        std::clamp(main.left(), screen.left() + size.width(), screen.right() + 1 - main.width());
+    const bool toolRight = std::abs(rightPair - main.left()) <= std::abs(leftPair - main.left());
+    const int mainLeft = toolRight ? rightPair : leftPair;
+    const QPoint mainTopLeft(mainLeft, main.top());
+    const int toolLeft = toolRight ? mainLeft + main.width() : mainLeft - size.width();
+    return ToolPlacement{QRect(QPoint(toolLeft, topBeside(screen, main, size.height())), size),
+                         mainTopLeft, compact};
+}
+
+}  // namespace
+
+ToolPlacement PlaceToolWindow(const QRect& screen, const QRect& main, const QRect& area, QSize size,
+                              QSize compact, LastResort lastResort) {
+    if (const auto tool = besideMain(screen, main, size)) {
+        return {*tool, main.topLeft(), false};
+    }
+    if (const auto tool = besideMain(screen, main, compact)) {
+        return {*tool, main.topLeft(), true};
+    }
+    if (const auto moved = makingRoom(screen, main, size, false)) {
+        return *moved;
+    }
+    if (const auto moved = makingRoom(screen, main, compact, true)) {
+        return *moved;
+    }
+    const int beside = lastResort == LastResort::OverControls ? area.right() + 1 : area.left();
+    const int left = std::clamp(beside, screen.left(),
+                                std::max(screen.left(), screen.right() + 1 - compact.width()));
+    const int top = std::clamp(area.top(), screen.top(),
+                               std::max(screen.top(), screen.bottom() + 1 - compact.height()));
+    return {QRect(QPoint(left, top), compact), main.topLeft(), true};
+}
+
+}  // namespace telvor

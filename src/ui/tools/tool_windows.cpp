@@ -1,0 +1,171 @@
+// The tool windows ("Ucebne pohlady", "Body"): how they are made and open, where they go, what
+// they show, and the main window's keys in them.
+#include "ui/tools/tool_windows.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "figures/animation.h"
+#include "render/has_curve.h"
+#include "state/editor_state.h"
+#include "ui/form/window_words.h"
+#include "ui/tools/points_window.h"
+#include "ui/tools/teaching_views_window.h"
+
+namespace telvor {
+
+namespace {
+
+// The size that a window's layout asks for, with a wrapped text as tall as it gets at that width.
+QSize sizeWanted(const QWidget* window) {
+    QSize size = window->sizeHint();
+    if (window->hasHeightForWidth()) {
+        size.setHeight(window->heightForWidth(size.width()));
+    }
+    return size;
+}
+
+// The keys of the main window's menus (undo, redo, open, save, ...) work in a tool window as
+// well: Qt takes a window's shortcuts from the actions added to it.
+void shareShortcuts(QWidget* window, const QList<QAction*>& actions) {
+    for (QAction* action : actions) {
+        if (action->menu() != nullptr) {
+            shareShortcuts(window, action->menu()->actions());
+        } else if (!action->shortcuts().isEmpty()) {
+            window->addAction(action);
+        }
+    }
+}
+
+}  // namespace
+
+ToolWindows::ToolWindows(QMainWindow* main, const QWidget* area,
+                         std::array<const QLineEdit*, 3> fields, Connect connect)
+    : main_(main), area_(area), fields_(fields), connect_(std::move(connect)) {}
+
+// Where it covers nothing of the main window (nor of "Body"), so that the picture and the
+// controls stay in sight and in reach; on a screen too small for that, over the controls.
+void ToolWindows::openViews(EditorState& s) {
+    if (views_ == nullptr) {
+        createViewsWindow(s);
+    }
+    open(
+        views_, [this](bool compact) { views_->setCompact(compact); }, LastResort::OverControls);
+}
+
+void ToolWindows::createViewsWindow(EditorState& s) {
+    views_ = new TeachingViewsWindow(main_);
+    views_->setWords(WindowWords);
+    const auto showFields = [this] {
+        views_->showFieldTexts({fields_[0]->text(), fields_[1]->text(), fields_[2]->text()});
+    };
+    for (const QLineEdit* field : fields_) {
+        QObject::connect(field, &QLineEdit::textChanged, views_, showFields);
+    }
+    showFields();
+    fitTToPieces(s);
+    connect_.views(views_);
+    shareShortcuts(views_, main_->menuBar()->actions());
+}
+
+// As the teaching views' window is placed, beside the main window and the other tool window,
+// covering neither; on a screen too small for that, over the left of the picture, so that the
+// controls and the teaching views stay in reach.
+void ToolWindows::openPoints(const EditorState& s) {
+    if (points_ == nullptr) {
+        createPointsWindow(s);
+    }
+    open(
+        points_, [this](bool compact) { points_->setCompact(compact); }, LastResort::OverPicture);
+}
+
+void ToolWindows::createPointsWindow(const EditorState& s) {
+    points_ = new PointsWindow(main_);
+    points_->showPoints(ControlPoints(s));
+    connect_.points(points_);
+    shareShortcuts(points_, main_->menuBar()->actions());
+}
+
+ViewSettings ToolWindows::views() const {
+    return views_->views();
+}
+
+int ToolWindows::frameDelay() const {
+    return views_ != nullptr ? FrameDelayAtSpeed(views_->stepsPerSecond()) : kFrameDelay;
+}
+
+TeachingPanel* ToolWindows::panelToFill() {
+    return views_ != nullptr && views_->isVisible() ? &panel_ : nullptr;
+}
+
+void ToolWindows::showPanel() {
+    if (views_ != nullptr && views_->isVisible()) {
+        views_->showPanel(panel_);
+    }
+}
+
+void ToolWindows::fitTToPieces(EditorState& s) {
+    if (views_ != nullptr) {
+        views_->showT(s.Views.hundredths,
+                      HasCurve(s) ? std::optional<int>(s.SegmentCount) : std::nullopt);
+        s.Views.hundredths = views_->views().hundredths;
+    }
+}
+
+void ToolWindows::showPoints(const EditorState& s) {
+    if (points_ != nullptr) {
+        points_->showPoints(ControlPoints(s));
+    }
+}
+
+// Placed only when it opens: where the user moves an open tool window, it stays. It goes at its
+// own size or its smallest useful size, whichever placeBeside finds room for.
+void ToolWindows::open(QWidget* window, const std::function<void(bool)>& setCompact,
+                       LastResort lastResort) {
+    if (!window->isVisible()) {
+        setCompact(false);
+        const QSize size = sizeWanted(window);
+        setCompact(true);
+        const QSize compact = sizeWanted(window);
+        const ToolPlacement place = placeBeside(window, size, compact, lastResort);
+        setCompact(place.compact);
+        window->move(place.tool.topLeft());
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+// Beside the main window and the other tool window when that is open, covering neither; where
+// there is room only with the windows moved sideways, they move together (see PlaceToolWindow).
+// The sizes are of the tool window's contents; its frame, which it gets when it is shown, is
+// taken to be the main window's.
+ToolPlacement ToolWindows::placeBeside(const QWidget* tool, QSize size, QSize compact,
+                                       LastResort lastResort) {
+    const QSize frame = main_->frameGeometry().size() - main_->geometry().size();
+    QRect taken = main_->frameGeometry();
+    std::vector<QWidget*> others;
+    for (QWidget* other : {static_cast<QWidget*>(views_), static_cast<QWidget*>(points_)}) {
+        if (other != nullptr && other != tool && other->isVisible()) {
+            taken |= other->frameGeometry();
+            others.push_back(other);
+        }
+    }
+    const QRect area(area_->mapToGlobal(QPoint(0, 0)), area_->size());
+    const ToolPlacement place = PlaceToolWindow(main_->screen()->availableGeometry(), taken, area,
+                                                size + frame, compact + frame, lastResort);
+    const QPoint shift = place.mainTopLeft - taken.topLeft();
+    if (!shift.isNull()) {
+        main_->move(main_->pos() + shift);
+        for (QWidget* other : others) {
+            other->move(other->pos() + shift);
+        }
+    }
+    return place;
+}
+
+}  // namespace telvor

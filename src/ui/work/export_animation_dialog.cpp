@@ -1,0 +1,44 @@
+#include "ui/work/export_animation_dialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QSpinBox>
+
+#include "figures/animation.h"
+
+namespace telvor {
+
+ExportAnimationDialog::ExportAnimationDialog(QWidget* parent, int delay)
+    : SavePictureDialog(parent) {
+    setWindowTitle(tr("Exportuj animaciu"));
+    setNameFilter(tr("GIF (*.gif)"));
+    setDefaultSuffix(QStringLiteral("gif"));
+    frames_ = new QSpinBox(this);
+    frames_->setObjectName(QStringLiteral("PocetSnimok"));
+    frames_->setRange(2, kMostAnimationFrames);
+    frames_->setValue(kDefaultAnimationFrames);
+    frames_->setToolTip(
+        tr("Snimka k ukazuje konstrukciu pri t = k * pocet usekov / (pocet "
+           "snimok - 1),\nzaokruhlenom na stotiny."));
+    // Below the file's name and type, in the dialog's grid.
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    const int row = grid->rowCount();
+    auto* label = new QLabel(tr("Pocet snimok:"), this);
+    label->setBuddy(frames_);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(frames_, row, 1, Qt::AlignLeft);
+    // In seconds, in the window's language.
+    auto* shows = new QLabel(tr("%1 s").arg(locale().toString(delay / 100.0, 'f', 2)), this);
+    shows->setObjectName(QStringLiteral("TrvanieSnimky"));
+    shows->setToolTip(
+        tr("Podla rychlosti prehravania v okne Ucebne pohlady; posledna snimka "
+           "trva aspon 1 s."));
+    grid->addWidget(new QLabel(tr("Trvanie snimky:"), this), row + 1, 0);
+    grid->addWidget(shows, row + 1, 1, Qt::AlignLeft);
+}
+
+int ExportAnimationDialog::frames() const {
+    return frames_->value();
+}
+
+}  // namespace telvor
