@@ -71,7 +71,7 @@ TEST(RenderAnimate, TakesTheNumberOfFrames) {
     EXPECT_EQ(ReadGif(written.readAll()).frames.size(), 2u);
 }
 
-TEST(RenderAnimate, RefusesAMalformedNumberOfFrames) {
+TEST(RenderAnimate, RefusesAMalformedNumberOfFramesOrDelay) {
     QTemporaryDir dir;
     const QString file = dir.filePath("never.gif");
     const QStringList cases[] = {
@@ -79,6 +79,10 @@ TEST(RenderAnimate, RefusesAMalformedNumberOfFrames) {
         {"--animate", file, "--frames", "-5"},  {"--animate", file, "--frames", "2.5"},
         {"--animate", file, "--frames", "abc"}, {"--animate", file, "--frames", "7902"},
         {"--animate", file, "--frames"},        {"--frames", "10", "--out", file},
+        {"--animate", file, "--delay", "0"},    {"--animate", file, "--delay", "65536"},
+        {"--animate", file, "--delay", "-5"},   {"--animate", file, "--delay", "2.5"},
+        {"--animate", file, "--delay", "fast"}, {"--animate", file, "--delay"},
+        {"--delay", "10", "--out", file},
     };
     for (const QStringList& args : cases) {
         const testing::RenderRun run = RunRenderer(args + QStringList{"1,1", "5,5"});
@@ -101,23 +105,6 @@ TEST(RenderAnimate, TakesTheFrameDelay) {
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         const int each = std::stoi(delay);
         EXPECT_EQ(ReadGif(written.readAll()).delays, (std::vector<int>{each, each, last}));
-    }
-}
-
-TEST(RenderAnimate, RefusesAMalformedDelay) {
-    QTemporaryDir dir;
-    const QString file = dir.filePath("never.gif");
-    const QStringList cases[] = {
-        {"--animate", file, "--delay", "0"},    {"--animate", file, "--delay", "65536"},
-        {"--animate", file, "--delay", "-5"},   {"--animate", file, "--delay", "2.5"},
-        {"--animate", file, "--delay", "fast"}, {"--animate", file, "--delay"},
-        {"--delay", "10", "--out", file},
-    };
-    for (const QStringList& args : cases) {
-        const testing::RenderRun run = RunRenderer(args + QStringList{"1,1", "5,5"});
-        EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
-        EXPECT_NE(run.err.find("usage: telvor-render"), std::string::npos) << run.err;
-        EXPECT_FALSE(QFile::exists(file)) << args.join(' ').toStdString();
     }
 }
 
