@@ -581,10 +581,6 @@ A point may also lie outside the area, from %1 to %2.</translation>
         <translation>%1[*] - Telvor2000</translation>
     </message>
     <message>
-        <source>Nasli sa neulozene body okna, ktore sa neukoncilo riadne. Obnovit ich?</source>
-        <translation>Unsaved points were found of a window that did not end properly. Restore them?</translation>
-    </message>
-    <message>
         <source>&amp;Zobrazenie</source>
         <translation>&amp;View</translation>
     </message>
@@ -595,6 +591,26 @@ A point may also lie outside the area, from %1 to %2.</translation>
     <message>
         <source>Exportuj &amp;animaciu...</source>
         <translation>Export &amp;animation...</translation>
+    </message>
+    <message>
+        <source>Okno, ktore sa neukoncilo riadne, zanechalo neulozene body. Obnovit ich?</source>
+        <translation>A window that did not close properly left unsaved points. Restore them?</translation>
+    </message>
+    <message>
+        <source>&quot;Teraz nie&quot; ich ponecha na dalsie spustenie, &quot;Zahodit&quot; ich natrvalo vymaze.</source>
+        <translation>“Not now” keeps them for the next start; “Discard” deletes them for good.</translation>
+    </message>
+    <message>
+        <source>&amp;Obnovit</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>&amp;Teraz nie</source>
+        <translation>&amp;Not now</translation>
+    </message>
+    <message>
+        <source>&amp;Zahodit</source>
+        <translation>&amp;Discard</translation>
     </message>
 </context>
 <context>

@@ -581,10 +581,6 @@ Bod môže ležať aj mimo plochy, od %1 do %2.</translation>
         <translation>%1[*] - Telvor2000</translation>
     </message>
     <message>
-        <source>Nasli sa neulozene body okna, ktore sa neukoncilo riadne. Obnovit ich?</source>
-        <translation>Našli sa neuložené body okna, ktoré sa neukončilo riadne. Obnoviť ich?</translation>
-    </message>
-    <message>
         <source>&amp;Zobrazenie</source>
         <translation>&amp;Zobrazenie</translation>
     </message>
@@ -595,6 +591,26 @@ Bod môže ležať aj mimo plochy, od %1 do %2.</translation>
     <message>
         <source>Exportuj &amp;animaciu...</source>
         <translation>Exportuj &amp;animáciu...</translation>
+    </message>
+    <message>
+        <source>Okno, ktore sa neukoncilo riadne, zanechalo neulozene body. Obnovit ich?</source>
+        <translation>Okno, ktoré sa neukončilo riadne, zanechalo neuložené body. Obnoviť ich?</translation>
+    </message>
+    <message>
+        <source>&quot;Teraz nie&quot; ich ponecha na dalsie spustenie, &quot;Zahodit&quot; ich natrvalo vymaze.</source>
+        <translation>„Teraz nie“ ich ponechá na ďalšie spustenie, „Zahodiť“ ich natrvalo vymaže.</translation>
+    </message>
+    <message>
+        <source>&amp;Obnovit</source>
+        <translation>&amp;Obnoviť</translation>
+    </message>
+    <message>
+        <source>&amp;Teraz nie</source>
+        <translation>&amp;Teraz nie</translation>
+    </message>
+    <message>
+        <source>&amp;Zahodit</source>
+        <translation>&amp;Zahodiť</translation>
     </message>
 </context>
 <context>

@@ -251,6 +251,17 @@ std::optional<FileName> Autosave::takeOverLeftWork() {
     return FileName::fromBytes(base_ + kTail);
 }
 
+void Autosave::giveBackLeftWork() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return request_ == Request::None && !busy_; });
+    if (lockFd_ < 0) {
+        return;
+    }
+    ::close(lockFd_);
+    lockFd_ = -1;
+    base_.clear();
+}
+
 std::optional<std::string> Autosave::takeNewFailure() {
     const std::lock_guard lock(mutex_);
     return std::exchange(newFailure_, std::nullopt);

@@ -46,6 +46,9 @@ class Autosave {
     // own file: its lock is held from now on, so no other window offers it too, and the next
     // write replaces it. Nothing when there is none, or once this autosave has a file.
     std::optional<FileName> takeOverLeftWork();
+    // The left work taken over goes back as it was found, its file kept and its lock free, for
+    // a later start to offer again; this autosave makes a file of its own at its next write.
+    void giveBackLeftWork();
 
     // The message of a write that failed, once: the same failure again is no news until a write
     // has succeeded.

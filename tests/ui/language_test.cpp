@@ -249,7 +249,7 @@ class LanguageTest : public QObject {
         QCOMPARE(area->child(1)->text(QAccessible::Name), QString("Point 1: 150, 90"));
     }
 
-    // The questions about unsaved work, with Qt's buttons, in each language.
+    // The questions about unsaved work, with their buttons, in each language.
     void questionsSpeakTheLanguage_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("question");
@@ -270,18 +270,18 @@ class LanguageTest : public QObject {
         QTest::newRow("source, left work")
             << "system"
             << "left work"
-            << "Nasli sa neulozene body okna, ktore sa neukoncilo riadne. Obnovit ich?"
-            << QStringList{"&Yes", "&No"};
+            << "Okno, ktore sa neukoncilo riadne, zanechalo neulozene body. Obnovit ich?"
+            << QStringList{"&Obnovit", "&Teraz nie", "&Zahodit"};
         QTest::newRow("en, left work")
             << "en"
             << "left work"
-            << "Unsaved points were found of a window that did not end properly. Restore them?"
-            << QStringList{"&Yes", "&No"};
+            << "A window that did not close properly left unsaved points. Restore them?"
+            << QStringList{"&Restore", "&Not now", "&Discard"};
         QTest::newRow("sk, left work")
             << "sk"
             << "left work"
-            << "Našli sa neuložené body okna, ktoré sa neukončilo riadne. Obnoviť ich?"
-            << QStringList{"&Áno", "&Nie"};
+            << "Okno, ktoré sa neukončilo riadne, zanechalo neuložené body. Obnoviť ich?"
+            << QStringList{"&Obnoviť", "&Teraz nie", "&Zahodiť"};
     }
     void questionsSpeakTheLanguage() {
         QFETCH(QString, language);

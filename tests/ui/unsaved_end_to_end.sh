@@ -3,8 +3,9 @@
 # with real X events: three points placed with the mouse and Enter on "Koniec" (which has the
 # focus) ask first and Escape keeps everything; the autosave holds the points; a program killed
 # with SIGKILL and started again offers them back and Enter restores them, as unsaved work; a
-# file on the command line opens first and the left work waits; declined, it goes. Every picture
-# is compared pixel for pixel with telvor-render's.
+# file on the command line opens first and the left work waits; Escape on the offer leaves it
+# for the next start, and "Zahodit" removes it. Every picture is compared pixel for pixel with
+# telvor-render's.
 # Usage: unsaved_end_to_end.sh TELVOR SCREEN_PROBE TELVOR_RENDER
 set -u
 # shellcheck source-path=SCRIPTDIR
@@ -74,14 +75,28 @@ eventually eval '! running' || fail "Koniec with nothing changed did not end the
 wait "$pid" || fail "Koniec with nothing changed did not end the program with status 0"
 autosave_holds "${points[@]}" || fail "the left work did not wait for a start without a file"
 
-# Declined, the left work goes.
+# Escape on the offer is "not now": the left work waits for the next start.
 start_telvor
 eventually titled_program 2 || fail "the left points were not offered again"
 press Escape
 eventually titled_program 1 || fail "Escape did not close the offer"
-find_main_window "after declining the offer"
-shows || fail "declining the offer did not leave the area white"
-titled 'Telvor2000' || fail "declining the offer changed the title"
-[ -z "$(autosave)" ] || fail "the declined work is still kept"
+find_main_window "after Escape on the offer"
+shows || fail "Escape on the offer did not leave the area white"
+titled 'Telvor2000' || fail "Escape on the offer changed the title"
+autosave_holds "${points[@]}" || fail "Escape on the offer did not keep the left work"
+press Return
+eventually eval '! running' || fail "Koniec after Escape on the offer did not end the program"
+wait "$pid" || fail "Koniec after Escape on the offer did not end with status 0"
+
+# Discarded, the left work goes.
+start_telvor
+eventually titled_program 2 || fail "the left points were not offered after Escape"
+press alt+z
+eventually titled_program 1 || fail "Zahodit did not close the offer"
+find_main_window "after discarding the offer"
+shows || fail "discarding the offer did not leave the area white"
+titled 'Telvor2000' || fail "discarding the offer changed the title"
+[ -z "$(autosave)" ] || fail "the discarded work is still kept"
 echo "Enter on Koniec asked and Escape kept the points, the autosave held them, SIGKILL left" \
-    "them, Enter on the offer restored them unsaved, telvor FILE opened first, declined work went"
+    "them, Enter on the offer restored them unsaved, telvor FILE opened first, Escape on the" \
+    "offer kept them for the next start, Zahodit removed them"

@@ -26,7 +26,7 @@ namespace {
 
 const QString kQuestion = "Body nie su ulozene. Ulozit ich?";
 const QString kLeftWorkQuestion =
-    "Nasli sa neulozene body okna, ktore sa neukoncilo riadne. Obnovit ich?";
+    "Okno, ktore sa neukoncilo riadne, zanechalo neulozene body. Obnovit ich?";
 
 // The three points of kThreePoints as the window keeps them, with the settings after Reset.
 PointSet threePointsWith(int curveType) {
@@ -373,50 +373,89 @@ class UnsavedWorkTest : public QObject {
     }
 
     // Work that a killed window left is offered back in a question whose default button
-    // restores it, as unsaved work; declined, it goes.
+    // restores it, as unsaved work. Escape and a closed question mean "not now": the work stays
+    // for the next start, which offers it again; only Discard removes it.
     void leftWorkIsOfferedBack_data() {
         QTest::addColumn<QString>("answer");
-        QTest::addColumn<bool>("restores");
-        QTest::newRow("Enter") << "Enter" << true;
-        QTest::newRow("No") << "No" << false;
-        QTest::newRow("Escape") << "Escape" << false;
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("Enter") << "Enter"
+                               << "restored";
+        QTest::newRow("Discard") << "Discard"
+                                 << "removed";
+        QTest::newRow("Escape") << "Escape"
+                                << "kept";
+        QTest::newRow("closed") << "close"
+                                << "kept";
     }
     void leftWorkIsOfferedBack() {
         QFETCH(QString, answer);
-        QFETCH(bool, restores);
+        QFETCH(QString, outcome);
         QVERIFY(telvor::testing::LeaveWorkAsAKilledWindow(autosaveFolder(), kLecture));
-        WindowHarness h;
+        auto h = std::make_unique<WindowHarness>();
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-        h.answerQuestion = [&](QMessageBox& box) {
+        QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
+        h->answerQuestion = [&](QMessageBox& box) {
             defaultButton = box.standardButton(box.defaultButton());
-            return answer == "No"
-                       ? int(QMessageBox::No)
-                       : answerWithKey(box, answer == "Enter" ? Qt::Key_Return : Qt::Key_Escape);
+            escapeButton = box.standardButton(box.escapeButton());
+            if (answer == "Discard") {
+                QTimer::singleShot(0, &box, [&box] { box.button(QMessageBox::Discard)->click(); });
+                return box.exec();
+            }
+            if (answer == "close") {
+                QTimer::singleShot(0, &box, [&box] { box.close(); });
+                return box.exec();
+            }
+            return answerWithKey(box, answer == "Enter" ? Qt::Key_Return : Qt::Key_Escape);
         };
-        h.w().offerLeftWork();
-        QCOMPARE(h.questions.size(), std::size_t{1});
-        QCOMPARE(h.questions[0].text, kLeftWorkQuestion);
-        QCOMPARE(h.questions[0].buttons, QMessageBox::Yes | QMessageBox::No);
+        h->w().offerLeftWork();
+        QCOMPARE(h->questions.size(), std::size_t{1});
+        QCOMPARE(h->questions[0].text, kLeftWorkQuestion);
+        QCOMPARE(h->questions[0].buttons,
+                 QMessageBox::Yes | QMessageBox::Cancel | QMessageBox::Discard);
         QCOMPARE(defaultButton, QMessageBox::Yes);
-        QCOMPARE(h.boxes.size(), std::size_t{0});
-        if (!restores) {
-            QCOMPARE(h.state().LastIndex, -1);
-            QCOMPARE(h.w().windowTitle(), QString("Telvor2000"));
+        QCOMPARE(escapeButton, QMessageBox::Cancel);
+        QCOMPARE(h->boxes.size(), std::size_t{0});
+        if (outcome == "removed") {
+            QCOMPARE(h->state().LastIndex, -1);
+            QCOMPARE(h->w().windowTitle(), QString("Telvor2000"));
             QTRY_COMPARE(autosaveFiles("*.tvr"), QStringList());
+            WindowHarness next;
+            next.w().offerLeftWork();
+            QCOMPARE(next.questions.size(), std::size_t{0});
+            return;
+        }
+        if (outcome == "kept") {
+            QCOMPARE(h->state().LastIndex, -1);
+            QCOMPARE(h->w().windowTitle(), QString("Telvor2000"));
+            // The window's own work is kept apart from the left work, which a window started
+            // meanwhile offers, and so does the next start once this window has ended.
+            h->click({200, 200});
+            QTRY_COMPARE(autosaved().size(), std::size_t{2});
+            WindowHarness meanwhile;
+            meanwhile.answerQuestion = [](QMessageBox&) { return int(QMessageBox::Cancel); };
+            meanwhile.w().offerLeftWork();
+            QCOMPARE(meanwhile.questions.size(), std::size_t{1});
+            h.reset();
+            QTRY_VERIFY(autosaved() == std::vector<PointSet>{kLecture});
+            h = std::make_unique<WindowHarness>();
+            h->answerQuestion = [](QMessageBox&) { return int(QMessageBox::Yes); };
+            h->w().offerLeftWork();
+            QCOMPARE(h->questions.size(), std::size_t{1});
+            QCOMPARE(h->points(), kLecture.points);
             return;
         }
         // Exactly as the same set opened from a file, but not saved.
         WindowHarness opened;
         opened.w().openFile(lectureFile());
-        QCOMPARE(h.points(), kLecture.points);
-        QCOMPARE(h.state().CurveType, kLecture.curveType);
-        QVERIFY(h.control<QAbstractButton>("Beta")->isChecked());
-        QCOMPARE(h.fieldTexts(), opened.fieldTexts());
-        QCOMPARE(h.checkedBoxes(), opened.checkedBoxes());
-        QCOMPARE(h.w().picture(), opened.w().picture());
-        QCOMPARE(h.w().windowTitle(), QString("Telvor2000[*]"));
-        QVERIFY(h.w().isWindowModified());
-        QVERIFY(entry(h, "Undo1")->isEnabled());
+        QCOMPARE(h->points(), kLecture.points);
+        QCOMPARE(h->state().CurveType, kLecture.curveType);
+        QVERIFY(h->control<QAbstractButton>("Beta")->isChecked());
+        QCOMPARE(h->fieldTexts(), opened.fieldTexts());
+        QCOMPARE(h->checkedBoxes(), opened.checkedBoxes());
+        QCOMPARE(h->w().picture(), opened.w().picture());
+        QCOMPARE(h->w().windowTitle(), QString("Telvor2000[*]"));
+        QVERIFY(h->w().isWindowModified());
+        QVERIFY(entry(*h, "Undo1")->isEnabled());
         QTRY_VERIFY(autosaved() == std::vector<PointSet>{kLecture});
     }
 

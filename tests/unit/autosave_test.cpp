@@ -175,6 +175,30 @@ TEST_F(AutosaveStore, TakesOverTheWorkOfAKilledWindowOnce) {
     EXPECT_EQ(files(), QStringList());
 }
 
+// Work given back ("not now") is left as it was found, for a later start; the window that gave
+// it back keeps its own work in another file, and ends without touching the left one.
+TEST_F(AutosaveStore, GivesBackLeftWorkUntouched) {
+    const QString left = leaveWork(kLecture);
+    const QStringList found = files();
+    {
+        Autosave giver(folder());
+        EXPECT_EQ(takenBy(giver), left);
+        giver.giveBackLeftWork();
+        EXPECT_EQ(files(), found);
+        giver.write(kSketch);
+        giver.wait();
+        EXPECT_EQ(ReadPointSet(left), kLecture);
+        EXPECT_EQ(autosaves().size(), 2);
+        Autosave meanwhile(folder());
+        EXPECT_EQ(takenBy(meanwhile), left);
+        meanwhile.giveBackLeftWork();
+    }
+    EXPECT_EQ(files(), found);
+    Autosave next(folder());
+    EXPECT_EQ(takenBy(next), left);
+    EXPECT_EQ(ReadPointSet(left), kLecture);
+}
+
 TEST_F(AutosaveStore, LeavesTheWorkOfALivingWindowAlone) {
     Autosave living(folder());
     living.write(kLecture);

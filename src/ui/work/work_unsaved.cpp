@@ -1,5 +1,6 @@
 // Unsaved work: the title's mark, the question before it goes, the autosave that keeps it through
 // a crash, and the work that a window which did not end in order left behind.
+#include <QAbstractButton>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -101,8 +102,9 @@ void Work::showAutosaveFailure() {
     }
 }
 
-// The left work is this window's autosave from now on: restored, it stays until the work is
-// saved or the window ends in order; declined or unreadable, it goes at once.
+// The left work is this window's autosave from now on once restored: it stays until the work is
+// saved or the window ends in order. "Not now" (Escape, or the box closed) leaves it for a later
+// start; only Discard, or a file that cannot be read, removes it.
 bool Work::restoreLeftWork() {
     const std::optional<FileName> left = autosave_.takeOverLeftWork();
     if (!left) {
@@ -116,15 +118,26 @@ bool Work::restoreLeftWork() {
         throw;
     }
     QMessageBox box(QMessageBox::Question, QStringLiteral("Telvor2000"),
-                    tr("Nasli sa neulozene body okna, ktore sa neukoncilo riadne. Obnovit ich?"),
-                    QMessageBox::Yes | QMessageBox::No, window_.widget);
+                    tr("Okno, ktore sa neukoncilo riadne, zanechalo neulozene body. Obnovit ich?"),
+                    QMessageBox::Yes | QMessageBox::Cancel | QMessageBox::Discard, window_.widget);
+    box.setInformativeText(
+        tr("\"Teraz nie\" ich ponecha na dalsie spustenie, \"Zahodit\" ich natrvalo vymaze."));
+    box.button(QMessageBox::Yes)->setText(tr("&Obnovit"));
+    box.button(QMessageBox::Cancel)->setText(tr("&Teraz nie"));
+    box.button(QMessageBox::Discard)->setText(tr("&Zahodit"));
     box.setDefaultButton(QMessageBox::Yes);
-    if (window_.showModal(box) != QMessageBox::Yes) {
-        autosave_.remove();
-        return false;
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int answer = window_.showModal(box);
+    if (answer == QMessageBox::Yes) {
+        takePointSet(set);
+        return true;
     }
-    takePointSet(set);
-    return true;
+    if (answer == QMessageBox::Discard) {
+        autosave_.remove();
+    } else {
+        autosave_.giveBackLeftWork();
+    }
+    return false;
 }
 
 }  // namespace telvor
