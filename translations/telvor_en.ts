@@ -612,6 +612,10 @@ A point may also lie outside the area, from %1 to %2.</translation>
         <source>&amp;Zahodit</source>
         <translation>&amp;Discard</translation>
     </message>
+    <message>
+        <source>Ciastkova BK potrebuje aspon %1 body.</source>
+        <translation>Piecewise Bezier needs at least %1 points.</translation>
+    </message>
 </context>
 <context>
     <name>telvor::TeachingViewsWindow</name>

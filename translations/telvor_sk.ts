@@ -612,6 +612,10 @@ Bod môže ležať aj mimo plochy, od %1 do %2.</translation>
         <source>&amp;Zahodit</source>
         <translation>&amp;Zahodiť</translation>
     </message>
+    <message>
+        <source>Ciastkova BK potrebuje aspon %1 body.</source>
+        <translation>Čiastková BK potrebuje aspoň %1 body.</translation>
+    </message>
 </context>
 <context>
     <name>telvor::TeachingViewsWindow</name>

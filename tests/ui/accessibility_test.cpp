@@ -153,7 +153,7 @@ class AccessibilityTest : public QObject {
     }
 
     // The area's description names the curve in force: after a refused piecewise Bezier curve
-    // the earlier one, whose curve is drawn.
+    // the earlier one, whose curve is drawn; the refused button's description says why.
     void theAreaNamesTheCurve() {
         WindowHarness h;
         QAccessibleInterface* area = accessible(h.image());
@@ -163,6 +163,8 @@ class AccessibilityTest : public QObject {
         QCOMPARE(area->text(QAccessible::Description), QString("Krivka: Lagrange"));
         h.press("ciastBK");
         QCOMPARE(area->text(QAccessible::Description), QString("Krivka: Lagrange"));
+        QCOMPARE(accessible(h.control("ciastBK"))->text(QAccessible::Description),
+                 QString("Ciastkova BK potrebuje aspon 4 body."));
         h.press("kardinal");
         QCOMPARE(area->text(QAccessible::Description), QString("Krivka: Kardinal spline"));
         h.press("Res");

@@ -139,15 +139,15 @@ class KeyboardTest : public QObject {
         QCOMPARE(byKey.w().picture(), byClick.w().picture());
     }
 
-    // As its button: refused with fewer than four points, no button down and no entry checked,
-    // the earlier curve still drawn.
+    // As its button: refused with fewer than four points, the earlier curve still drawn, its
+    // button down and its entry checked again.
     void thePiecewiseBezierKeyNeedsFourPoints() {
         WindowHarness h;
         h.clickAll(kThree);
         type("Ctrl+1 Ctrl+8");
         QCOMPARE(h.state().CurveType, telvor::kLagrange);
-        QCOMPARE(downCurveButtons(h), QStringList());
-        QCOMPARE(checkedCurveEntries(h), QStringList());
+        QCOMPARE(downCurveButtons(h), QStringList{"Lagrange"});
+        QCOMPARE(checkedCurveEntries(h), QStringList{"Lagrange"});
         QVERIFY(h.countPixels(kBluePixel) > 300);
     }
 
@@ -157,7 +157,7 @@ class KeyboardTest : public QObject {
         QTest::addColumn<QStringList>("down");
         QTest::newRow("a button clicked") << "click" << QStringList{"Beta"};
         QTest::newRow("the entry of the down curve again") << "again" << QStringList{"Beta"};
-        QTest::newRow("refused piecewise Bezier") << "refused" << QStringList();
+        QTest::newRow("refused piecewise Bezier") << "refused" << QStringList{"Beta"};
         QTest::newRow("Reset") << "reset" << QStringList();
         QTest::newRow("Reset undone") << "reset undone" << QStringList{"Beta"};
         QTest::newRow("a point set opened") << "open" << QStringList{"Bezier"};

@@ -319,6 +319,28 @@ class LanguageTest : public QObject {
         QCOMPARE(shown, buttons);
     }
 
+    // Why "Ciastkova BK" was refused, in the language chosen after the refusal.
+    void theRefusalSaysWhyInTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("source") << "system"
+                                << "Ciastkova BK potrebuje aspon 4 body.";
+        QTest::newRow("en") << "en"
+                            << "Piecewise Bezier needs at least 4 points.";
+        QTest::newRow("sk") << "sk" << QString::fromUtf8("Čiastková BK potrebuje aspoň 4 body.");
+    }
+    void theRefusalSaysWhyInTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        WindowHarness h;
+        h.clickAll(kThreePoints);
+        h.press("ciastBK");
+        choose(h, language.toLatin1().constData());
+        auto* piecewise = h.control<QAbstractButton>("ciastBK");
+        QCOMPARE(piecewise->toolTip(), text);
+        QCOMPARE(piecewise->accessibleDescription(), text);
+    }
+
     // Slovak writes its letters: the texts come through with their diacritics, in the main
     // window, its menus, both tool windows and what a screen reader reads.
     void slovakWritesItsLetters_data() {

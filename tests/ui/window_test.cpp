@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 #include "constructions/catalog.h"
@@ -346,19 +347,46 @@ class WindowTest : public QObject {
         QVERIFY(!h.showsStalePreview(kPreviewAt));
     }
 
+    // Refused with fewer than four points, by the button or by the menu: the curve in force
+    // stays, drawn as before, with its button down again and its entry checked, and the button
+    // says why, at once and in its tooltip, until a curve is chosen.
+    void piecewiseBezierNeedsFourPoints_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("button") << "button";
+        QTest::newRow("menu") << "menu";
+    }
     void piecewiseBezierNeedsFourPoints() {
+        QFETCH(QString, way);
+        const QString why = "Ciastkova BK potrebuje aspon 4 body.";
         WindowHarness h;
+        auto* piecewise = h.control<QAbstractButton>("ciastBK");
         h.clickAll(kThreePoints);
         h.press("Lagrange");
-        h.press("ciastBK");
-        QCOMPARE(downCurveButtons(h), QStringList());
+        const QImage before = h.w().picture();
+        QCOMPARE(piecewise->toolTip(), QString());
+        if (way == "menu") {
+            entry(h, "ciastBK1")->trigger();
+        } else {
+            h.press("ciastBK");
+        }
+        QCOMPARE(downCurveButtons(h), QStringList{"Lagrange"});
+        QVERIFY(entry(h, "Lagrange1")->isChecked());
+        QVERIFY(!entry(h, "ciastBK1")->isChecked());
         QCOMPARE(h.state().CurveType, telvor::kLagrange);
-        QVERIFY(h.countPixels(kBluePixel) > 300);
+        QCOMPARE(h.w().picture(), before);
+        QCOMPARE(piecewise->toolTip(), why);
+        QCOMPARE(piecewise->accessibleDescription(), why);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), why);
 
         h.click({600, 200});
+        QCOMPARE(downCurveButtons(h), QStringList{"Lagrange"});
+        QCOMPARE(h.state().CurveType, telvor::kLagrange);
         h.press("ciastBK");
         QCOMPARE(downCurveButtons(h), QStringList{"ciastBK"});
         QCOMPARE(h.state().CurveType, telvor::kPiecewiseBezier);
+        QCOMPARE(piecewise->toolTip(), QString());
+        QCOMPARE(piecewise->accessibleDescription(), QString());
     }
 
     void checkBoxesShowPolygonAndMarkers() {

@@ -33,6 +33,7 @@ TTelvor::TTelvor(ModalRunner runModal, QWidget* parent)
     // Texts that are made from the state follow the language as the controls' captions do.
     FollowLanguage(this, [this] {
         work_->showTitle();
+        showPiecewiseReason();
         announcer_.announceNewWords(Image);
     });
     runHandler(Trigger::Program, [this] { ResetClick(); });

@@ -130,6 +130,8 @@ class TTelvor : public QMainWindow {
     void applySettings(const FormSettings& settings);
     void applySettingsQuietly(const FormSettings& settings);
     void releaseCurveButtons();
+    // The button of the curve type in force goes down, and no other.
+    void showCurveInForce();
 
     // The one way the controls' signals reach the handlers (handlers/telvor_wiring.cpp).
     void connectHandlers();
@@ -159,6 +161,9 @@ class TTelvor : public QMainWindow {
     bool takePointSetDrop(QEvent* event);
 
     void chooseCurve(int curveType);
+    // Why the last press of "Ciastkova BK" was refused, in its tooltip and accessible
+    // description; nothing once a curve was chosen.
+    void showPiecewiseReason();
     // A change of the points as a click makes it: a step of its own, or part of the drag in
     // progress; then the redraw.
     void editPoints(const std::function<void()>& edit);
@@ -172,6 +177,7 @@ class TTelvor : public QMainWindow {
     bool startResetPending_ = true;
     bool shownOnce_ = false;
     bool modalOpen_ = false;
+    bool piecewiseRefused_ = false;  // the last press of "Ciastkova BK" was refused
     std::optional<Trigger> running_;  // what started the handler that is running
     // The last message shown in a box, until a handler other than a repeated input starts.
     std::optional<QString> lastMessage_;

@@ -9,7 +9,7 @@
 
 namespace telvor {
 
-// The curve in force is the state's: a refused press leaves it with no button down.
+// The curve in force is the state's; its button is down, none after Reset.
 FormSettings TTelvor::readSettings() const {
     FormSettings settings;
     settings.CurveType = state_.CurveType;
@@ -55,6 +55,13 @@ void TTelvor::releaseCurveButtons() {
         button->setChecked(false);
     }
     curveGroup_->setExclusive(true);
+}
+
+void TTelvor::showCurveInForce() {
+    releaseCurveButtons();
+    if (QAbstractButton* down = curveGroup_->button(state_.CurveType)) {
+        down->setChecked(true);
+    }
 }
 
 }  // namespace telvor

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QMessageBox>
+#include <QToolTip>
 
 #include "constructions/catalog.h"
 #include "figures/bitmap.h"
@@ -126,6 +127,8 @@ void TTelvor::ExitClick() {
 
 void TTelvor::chooseCurve(int curveType) {
     state_.CurveType = curveType;
+    piecewiseRefused_ = false;
+    showPiecewiseReason();
     Refres();
 }
 
@@ -157,16 +160,29 @@ void TTelvor::BsplineClick() {
     chooseCurve(kBSpline);
 }
 
-// The piecewise Bezier curve needs four points; with fewer the press is refused and the button
-// pops back up, leaving the earlier curve type in force. The press has already released the
-// button that was down, so releasing them all pops up this one alone.
+// The piecewise Bezier curve needs four points; with fewer the press is refused: the curve type
+// in force stays, its button goes down again (the press has released it), and the window says
+// why, at once beside the button and from then on in its tooltip and accessible description.
 void TTelvor::CiastBKClick() {
     if (PointCount(state_) >= FindCurve(kPiecewiseBezier)->fewestPoints) {
-        state_.CurveType = kPiecewiseBezier;
-    } else {
-        releaseCurveButtons();
+        chooseCurve(kPiecewiseBezier);
+        return;
     }
+    showCurveInForce();
+    piecewiseRefused_ = true;
+    showPiecewiseReason();
+    QAbstractButton* button = curveGroup_->button(kPiecewiseBezier);
+    QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())), button->toolTip(), button);
     Refres();
+}
+
+void TTelvor::showPiecewiseReason() {
+    const QString reason = piecewiseRefused_ ? tr("Ciastkova BK potrebuje aspon %1 body.")
+                                                   .arg(FindCurve(kPiecewiseBezier)->fewestPoints)
+                                             : QString();
+    QAbstractButton* button = curveGroup_->button(kPiecewiseBezier);
+    button->setToolTip(reason);
+    button->setAccessibleDescription(reason);
 }
 
 }  // namespace telvor
