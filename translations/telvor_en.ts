@@ -701,10 +701,6 @@ the purple line is t.</translation>
         <translation>Basis functions</translation>
     </message>
     <message>
-        <source> (usek %1, riadok %2)</source>
-        <translation> (piece %1, row %2)</translation>
-    </message>
-    <message>
         <source>Posuva t po 0,01 az po koniec krivky, od zaciatku, ak t uz je na konci, a zapne konstrukciu.
 Dalsie stlacenie zastavi.</source>
         <translation>Moves t by 0.01 to the end of the curve, from the start if t is at the end already, and turns the construction on.
@@ -747,6 +743,10 @@ niektora chyba: rovnake x, zle cislo, zly stupen, malo bodov, mimo rozsahu (body
 The curve whose button is down stays blue. The legend under the boxes says why one is missing:
 two points share x, not a number, wrong degree, too few points, out of range (points beyond
 the 64-bit range), overflow, division by zero, invalid operation.</translation>
+    </message>
+    <message>
+        <source>, usek %1 z %2</source>
+        <translation>, piece %1 of %2</translation>
     </message>
 </context>
 </TS>

@@ -698,10 +698,6 @@ Hermitove funkcie koncových bodov a derivácií. Čiary sú hodnoty 0 a 1, fial
         <translation>Bázové funkcie</translation>
     </message>
     <message>
-        <source> (usek %1, riadok %2)</source>
-        <translation> (úsek %1, riadok %2)</translation>
-    </message>
-    <message>
         <source>Posuva t po 0,01 az po koniec krivky, od zaciatku, ak t uz je na konci, a zapne konstrukciu.
 Dalsie stlacenie zastavi.</source>
         <translation>Posúva t po 0,01 až po koniec krivky, od začiatku, ak t už je na konci, a zapne konštrukciu.
@@ -744,6 +740,10 @@ niektora chyba: rovnake x, zle cislo, zly stupen, malo bodov, mimo rozsahu (body
 Krivka, ktorej tlačidlo je stlačené, ostáva modrá. Legenda pod políčkami povie, prečo
 niektorá chýba: rovnaké x, zlé číslo, zlý stupeň, málo bodov, mimo rozsahu (body mimo
 64-bitového rozsahu), pretečenie, delenie nulou, neplatná operácia.</translation>
+    </message>
+    <message>
+        <source>, usek %1 z %2</source>
+        <translation>, úsek %1 z %2</translation>
     </message>
 </context>
 </TS>

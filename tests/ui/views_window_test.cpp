@@ -317,6 +317,30 @@ class ViewsWindowTest : public QObject {
         QCOMPARE(h.state().Views.hundredths, 100);
     }
 
+    // The label under t names its piece as the student counts them: from 1, of all the pieces;
+    // a joint begins the later piece and the end is the last piece's; one piece needs no words.
+    void theTLabelNamesThePiece_data() {
+        QTest::addColumn<QString>("curve");
+        QTest::addColumn<int>("hundredths");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("the first piece") << "bspline" << 26 << "t = 0.26, usek 1 z 7";
+        QTest::newRow("a joint") << "bspline" << 300 << "t = 3, usek 4 z 7";
+        QTest::newRow("within a piece") << "bspline" << 537 << "t = 5.37, usek 6 z 7";
+        QTest::newRow("the end") << "bspline" << 700 << "t = 7, usek 7 z 7";
+        QTest::newRow("one piece") << "Bezier" << 26 << "t = 0.26";
+    }
+    void theTLabelNamesThePiece() {
+        QFETCH(QString, curve);
+        QFETCH(int, hundredths);
+        QFETCH(QString, label);
+        WindowHarness h;
+        h.clickAll(kPoints);
+        h.press(curve.toLatin1().constData());
+        openViews(h);
+        h.control<QSlider>("t")->setValue(hundredths);
+        QCOMPARE(h.control<QLabel>("tHodnota")->text(), label);
+    }
+
     // A drag of t redraws at every step: a redraw that fails shows its box once.
     void aFailingRedrawUnderTheSliderShowsOneBox() {
         WindowHarness h;

@@ -171,7 +171,7 @@ void TeachingViewsWindow::createConstruction() {
     grid->addWidget(t_, 1, 1);
     grid->addWidget(tLabel_, 2, 1);
     grid->addWidget(constructionReason_, 3, 0, 1, 2);
-    // Its piece and row are words.
+    // Its piece is in words.
     FollowLanguage(tLabel_, [this] { showTLabel(); });
     createPlayer(group, grid);
     groups_->addWidget(group);
@@ -348,9 +348,12 @@ void TeachingViewsWindow::showT(int hundredths, std::optional<int> pieces) {
 void TeachingViewsWindow::showTLabel() {
     const int hundredths = t_->value();
     QString text = QStringLiteral("t = ") + localNumber(locale(), hundredths / 100.0);
-    if (t_->maximum() > 100) {
-        const int piece = std::min(hundredths / 100, t_->maximum() / 100 - 1);
-        text += tr(" (usek %1, riadok %2)").arg(piece).arg(hundredths - 100 * piece);
+    // Pieces are counted from 1, as the student counts them; t at a joint is the later piece's
+    // start, and the curve's end the last piece's.
+    const int pieces = t_->maximum() / 100;
+    if (pieces > 1) {
+        const int piece = std::min(hundredths / 100, pieces - 1);
+        text += tr(", usek %1 z %2").arg(piece + 1).arg(pieces);
     }
     tLabel_->setText(text);
 }
