@@ -664,6 +664,27 @@ class ViewsWindowTest : public QObject {
         QVERIFY(h.boxes.empty());
     }
 
+    // After a refused "Ciastkova BK" the legend names the curve that is drawn, whose button is
+    // down again, also once a fourth point would allow the piecewise Bezier curve.
+    void theLegendAgreesWithTheButtonsAfterARefusal() {
+        WindowHarness h;
+        h.clickAll(kThreePoints);
+        h.press("Bezier");
+        auto* views = openViews(h);
+        auto* legend = views->findChild<telvor::PanelPartView*>("Legenda");
+        h.control<QCheckBox>("Porovnajlagrange")->click();
+        h.press("ciastBK");
+        QCOMPARE(legend->toolTip(), QString("Bezier\nLagrange"));
+        QCOMPARE(downCurveButtons(h), QStringList{"Bezier"});
+        h.click({600, 200});
+        QCOMPARE(h.state().LastIndex, 3);
+        QCOMPARE(legend->toolTip(), QString("Bezier\nLagrange"));
+        QCOMPARE(downCurveButtons(h), QStringList{"Bezier"});
+        h.press("ciastBK");
+        QCOMPARE(legend->toolTip(), QString("Ciastkova BK\nLagrange"));
+        QCOMPARE(downCurveButtons(h), QStringList{"ciastBK"});
+    }
+
     // The legend shows under the compare boxes while a curve is compared, the plot under its box
     // while it is on: each is what the figures' panel routine draws from the redraw, at the
     // widget's size. The picture keeps every pixel of the plain one that is not white.
