@@ -15,7 +15,7 @@ inline constexpr const char* kResetE3 = "3";
 // Reset the fields hold the design's texts.
 struct FormSettings {
     int CurveType = 0;       // the curve in force, 0 for none
-    int DownButton = 0;      // the curve button that is down: CurveType's, or 0 (Reset, a refusal)
+    int DownButton = 0;      // the curve button that is down: CurveType's, or 0 (Reset)
     bool LomCiara = false;   // draw the control polygon
     bool Riad = false;       // draw the numbered markers
     bool Vymazanie = false;  // a left click deletes
