@@ -205,6 +205,24 @@ for button, action, curve in (("Lagrange", "Toggle", "lagrange"), ("Bezier", "Pr
         fail("no change of the area's description was heard for %s" % button)
     del heard[:]
 
+# "Ciastkova BK" with three points is refused: Bezier stays drawn and checked, and the refused
+# button's description, which the reader hears change, says why.
+node = find(frame, "radio button", "Ciastkova BK")
+bezier = find(frame, "radio button", "Bezier")
+act(node, "Press")
+if not eventually(lambda: node.description == "Ciastkova BK potrebuje aspon 4 body."):
+    fail("the refused Ciastkova BK's description reads %r" % node.description)
+if not eventually(lambda: heard_from("object:property-change:accessible-description",
+                                     ("radio button", "Ciastkova BK"))):
+    fail("no change of the refused button's description was heard")
+if not bezier.getState().contains(pyatspi.STATE_CHECKED):
+    fail("after the refused Ciastkova BK, Bezier is not read as checked")
+if node.getState().contains(pyatspi.STATE_CHECKED):
+    fail("the refused Ciastkova BK is read as checked")
+if not shows(ax, ay, "--curve", "bezier", *("%d,%d" % p for p in points)):
+    fail("the refused Ciastkova BK changed the picture")
+del heard[:]
+
 # A point dragged and put down is read at its new place; a deleted one goes, and the later
 # ones move down.
 click(ax + 310, ay + 110, 3)
