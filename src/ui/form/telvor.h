@@ -177,7 +177,7 @@ class TTelvor : public QMainWindow {
     bool startResetPending_ = true;
     bool shownOnce_ = false;
     bool modalOpen_ = false;
-    bool piecewiseRefused_ = false;  // the last press of "Ciastkova BK" was refused
+    bool piecewiseRefused_ = false;   // the last press of "Ciastkova BK" was refused
     std::optional<Trigger> running_;  // what started the handler that is running
     // The last message shown in a box, until a handler other than a repeated input starts.
     std::optional<QString> lastMessage_;
