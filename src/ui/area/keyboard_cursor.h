@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "state/editor_state.h"
 #include "state/point.h"
 
 class QPainter;
@@ -14,7 +15,7 @@ namespace telvor {
 // keys move and Page Down / Page Up take from control point to control point.
 class KeyboardCursor {
   public:
-    static constexpr QPoint kStart{324, 220};  // the centre of the 649 x 441 area
+    static constexpr QPoint kStart{kDrawingWidth / 2, kDrawingHeight / 2};  // the area's centre
 
     QPoint position() const { return position_; }
 

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "constructions/catalog.h"
+#include "state/editor_state.h"
+#include "state/program_title.h"
 #include "ui/area/accessibility.h"
 #include "ui/area/image_view.h"
 #include "ui/form/caption_fit.h"
@@ -48,7 +50,7 @@ void paintText(QLabel* label, const QColor& color) {
 }  // namespace
 
 void TTelvor::createControls() {
-    setWindowTitle(QStringLiteral("Telvor2000"));
+    setWindowTitle(QString(kProgramTitle));
     setFont(WindowFont());
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -57,7 +59,8 @@ void TTelvor::createControls() {
     client->installEventFilter(this);
     setCentralWidget(client);
 
-    Image = place(new ImageView(canvas_.image(), client), "Image", QRect(24, 24, 649, 441));
+    Image = place(new ImageView(canvas_.image(), client), "Image",
+                  QRect(24, 24, kDrawingWidth, kDrawingHeight));
     Image->setState(&state_);
     createCurveButtons();
     createFields();

@@ -9,6 +9,7 @@
 
 #include "state/errors.h"
 #include "state/parameters.h"
+#include "state/program_title.h"
 #include "ui/area/image_view.h"
 #include "ui/form/telvor.h"
 #include "ui/language/core_texts.h"
@@ -81,8 +82,7 @@ void TTelvor::report(Trigger trigger, const QString& text) {
 }
 
 void TTelvor::showError(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Telvor2000"), text, QMessageBox::Ok,
-                    this);
+    QMessageBox box(QMessageBox::Critical, QString(kProgramTitle), text, QMessageBox::Ok, this);
     showModal(box);
 }
 

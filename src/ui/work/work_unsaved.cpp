@@ -6,6 +6,7 @@
 
 #include "state/errors.h"
 #include "state/point_editing.h"
+#include "state/program_title.h"
 #include "ui/work/work.h"
 
 namespace telvor {
@@ -31,7 +32,7 @@ bool Work::unsavedWorkMayGo() {
     if (!hasUnsavedWork()) {
         return true;
     }
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Telvor2000"),
+    QMessageBox box(QMessageBox::Question, QString(kProgramTitle),
                     tr("Body nie su ulozene. Ulozit ich?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window_.widget);
     box.setDefaultButton(QMessageBox::Save);
@@ -78,7 +79,8 @@ void Work::keepTrack() {
 void Work::showTitle() {
     const bool unsaved = hasUnsavedWork();
     QWidget* window = window_.widget;
-    QString title = unsaved ? QStringLiteral("Telvor2000[*]") : QStringLiteral("Telvor2000");
+    QString title =
+        unsaved ? QString(kProgramTitle) + QStringLiteral("[*]") : QString(kProgramTitle);
     if (workFile_) {
         const QString name = QFileInfo(QFile::decodeName(workFile_->bytes())).fileName();
         title = tr("%1[*] - Telvor2000")
@@ -117,7 +119,7 @@ bool Work::restoreLeftWork() {
         autosave_.remove();
         throw;
     }
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Telvor2000"),
+    QMessageBox box(QMessageBox::Question, QString(kProgramTitle),
                     tr("Okno, ktore sa neukoncilo riadne, zanechalo neulozene body. Obnovit ich?"),
                     QMessageBox::Yes | QMessageBox::Cancel | QMessageBox::Discard, window_.widget);
     box.setInformativeText(
