@@ -13,9 +13,9 @@ namespace telvor {
 // downwards), NaN where the speed is zero.
 Extended SignedCurvature(const PointDerivatives& d);
 
-// How two neighbouring pieces join: the highest k <= 2 for which the join is C^k and G^k, -1 for
-// a gap (C) or for a tangent direction that differs (G). Where the tangent vanishes on either
-// side, G is not decided: tangentVanishes.
+// How two neighbouring pieces join: the highest k <= 2 for which the join is C^k and G^k (G0 at a
+// kink), -1 for a gap. Where the tangent vanishes on either side, G is not decided:
+// tangentVanishes.
 struct JointContinuity {
     int c = -1;
     int g = -1;
