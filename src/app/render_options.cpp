@@ -13,7 +13,8 @@ namespace telvor {
 const char* const kRenderUsage =
     "usage: telvor-render [--points FILE] [--curve NAME] [--e1 TEXT] [--e2 TEXT] [--e3 TEXT]\n"
     "                     [--polygon] [--no-markers] [--compare NAME,...] [--construction T]\n"
-    "                     [--basis] [--samples] [--out FILE] [--write-points FILE]\n"
+    "                     [--basis] [--samples] [--curvature] [--analysis] [--out FILE]\n"
+    "                     [--write-points FILE]\n"
     "                     [--animate FILE [--frames N] [--delay N]] X,Y ...\n"
     "       telvor-render --help | --version\n"
     "Draws the picture of the Telvor2000 window without a window.\n"
@@ -36,6 +37,13 @@ const char* const kRenderUsage =
     "                steps of 0.01, one unit per piece (0..1 for a curve of one piece)\n"
     "  --basis       plot the curve's blending functions in the panel right of the picture\n"
     "  --samples     print the sample table: 'segments M', then 'k t X Y' per sample\n"
+    "  --curvature   print 'k t kappa' per sample: the signed curvature at the sample from\n"
+    "                the construction's derivatives, in the area's coordinates (y downwards),\n"
+    "                as --samples prints numbers ('nan' where the curve stops)\n"
+    "  --analysis    print 'length L' (the arc length, 6 significant digits), then per joint\n"
+    "                between pieces K-1 and K 'joint K CN GM' (N, M from -1 to 2: the highest\n"
+    "                continuity and geometric continuity) or 'joint K CN tangent-vanishes';\n"
+    "                'joints none' for a curve of one piece\n"
     "  --out FILE    write the picture: PNG, SVG, PDF or a TikZ picture for LaTeX for the\n"
     "                extension .png, .svg, .pdf or .tex, else a 24-bit BMP\n"
     "  --write-points FILE\n"
@@ -187,6 +195,10 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
             options.views.basis = true;
         } else if (arg == "--samples") {
             options.samples = true;
+        } else if (arg == "--curvature") {
+            options.curvature = true;
+        } else if (arg == "--analysis") {
+            options.analysis = true;
         } else if (arg == "--out") {
             options.out = value();
         } else if (arg == "--points") {

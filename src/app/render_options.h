@@ -21,6 +21,8 @@ struct RenderOptions {
     bool polygon = false;    // --polygon
     bool noMarkers = false;  // --no-markers
     bool samples = false;
+    bool curvature = false;  // --curvature
+    bool analysis = false;   // --analysis
     ViewSettings views;
     std::optional<std::string> out;
     std::optional<std::string> pointsFile;   // --points; "-" is standard input

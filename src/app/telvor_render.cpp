@@ -6,16 +6,20 @@
 #include <QGuiApplication>
 #include <cerrno>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
 
 #include "app/render_options.h"
+#include "constructions/catalog.h"
+#include "constructions/curve_analysis.h"
 #include "figures/animation.h"
 #include "figures/figure.h"
 #include "files/point_set.h"
 #include "files/safe_writing.h"
 #include "files/scene_state.h"
+#include "render/has_curve.h"
 #include "state/errors.h"
 #include "state/fpu.h"
 
@@ -44,6 +48,46 @@ void printSamples(const EditorState& s) {
     for (int k = 0; k < s.SegmentCount; ++k) {
         for (int t = 0; t < kSampleRows; ++t) {
             std::printf("%d %d %La %La\n", k, t, s.SampleX[t][k], s.SampleY[t][k]);
+        }
+    }
+}
+
+// The curvature at every sample, then the arc length and the joints, from the construction's
+// derivatives; run only after the construction succeeded. Without a curve drawn there is nothing
+// to measure: a length of 0 and no joints.
+void printAnalysis(const EditorState& s, const RenderOptions& options) {
+    if (!HasCurve(s)) {
+        if (options.analysis) {
+            std::printf("length 0\njoints none\n");
+        }
+        return;
+    }
+    const DifferentiableCurve curve = FindCurve(s.CurveType)->derivatives(InputsOf(s));
+    if (options.curvature) {
+        for (int k = 0; k < curve.pieces; ++k) {
+            for (int t = 0; t < kSampleRows; ++t) {
+                const Extended kappa = SignedCurvature(curve.at(k, curve.rowParameter(k, t)));
+                if (std::isnan(kappa)) {
+                    std::printf("%d %d nan\n", k, t);
+                } else {
+                    std::printf("%d %d %La\n", k, t, kappa);
+                }
+            }
+        }
+    }
+    if (options.analysis) {
+        const CurveAnalysis analysis = AnalyseCurve(curve);
+        std::printf("length %.6Lg\n", analysis.length);
+        if (analysis.joints.empty()) {
+            std::printf("joints none\n");
+        }
+        for (std::size_t k = 0; k < analysis.joints.size(); ++k) {
+            const JointContinuity& j = analysis.joints[k];
+            if (j.tangentVanishes) {
+                std::printf("joint %zu C%d tangent-vanishes\n", k + 1, j.c);
+            } else {
+                std::printf("joint %zu C%d G%d\n", k + 1, j.c, j.g);
+            }
         }
     }
 }
@@ -114,7 +158,10 @@ int main(int argc, char** argv) {
         report(WithFullStop(error.what()));
         status = 1;
     }
-    if (options.samples && !standardOutputWritten()) {
+    if (!failure && (options.curvature || options.analysis)) {
+        printAnalysis(*s, options);
+    }
+    if ((options.samples || options.curvature || options.analysis) && !standardOutputWritten()) {
         report("telvor-render: cannot write the sample table to standard output");
         status = 1;
     }

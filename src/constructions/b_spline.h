@@ -5,6 +5,7 @@
 #include "constructions/blending_functions.h"
 #include "constructions/construction.h"
 #include "constructions/construction_at.h"
+#include "constructions/derivatives.h"
 
 namespace telvor {
 
@@ -55,5 +56,9 @@ inline double DeBoorWeight(double t, int j, int p, int r) {
 inline Extended DeBoorStep(double alpha, Extended left, Extended right) {
     return (1 - Extended{alpha}) * left + alpha * right;
 }
+
+// The curve with its first and second derivatives, piece k over its knot span, along t - t_k = 0..1
+// (b_spline_derivatives.cpp).
+DifferentiableCurve BSplineDerivatives(const ConstructionInputs& in);
 
 }  // namespace telvor

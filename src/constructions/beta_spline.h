@@ -4,6 +4,7 @@
 #include "constructions/construction.h"
 #include "constructions/construction_at.h"
 #include "constructions/cubic_blend.h"
+#include "constructions/derivatives.h"
 
 namespace telvor {
 
@@ -34,5 +35,9 @@ ConstructionAtT BetaSplineAt(const ConstructionInputs& in, int column, int row);
 
 // The four weights over one piece, keyed by the points that piece `column` blends.
 BlendingFunctions BetaSplineBlending(const ConstructionInputs& in, int column, int samples);
+
+// The curve with its first and second derivatives, each piece along t = 0..1
+// (beta_spline_derivatives.cpp).
+DifferentiableCurve BetaSplineDerivatives(const ConstructionInputs& in);
 
 }  // namespace telvor

@@ -3,6 +3,7 @@
 #include "constructions/blending_functions.h"
 #include "constructions/construction.h"
 #include "constructions/construction_at.h"
+#include "constructions/derivatives.h"
 
 namespace telvor {
 
@@ -16,5 +17,8 @@ ConstructionAtT BezierAt(const ConstructionInputs& in, int column, int row);
 
 // The Bernstein polynomials of degree LastIndex over the whole curve.
 BlendingFunctions BezierBlending(const ConstructionInputs& in, int column, int samples);
+
+// The curve with its first and second derivatives, along u = 0..1 (bezier_derivatives.cpp).
+DifferentiableCurve BezierDerivatives(const ConstructionInputs& in);
 
 }  // namespace telvor

@@ -3,6 +3,7 @@
 #include "constructions/blending_functions.h"
 #include "constructions/construction.h"
 #include "constructions/construction_at.h"
+#include "constructions/derivatives.h"
 
 namespace telvor {
 
@@ -19,5 +20,9 @@ ConstructionAtT C2SplineAt(const ConstructionInputs& in, int column, int row);
 
 // h00, h10, h01, h11: the weights of P_k, D_k, P_{k+1} and D_{k+1} in piece k = `column`.
 BlendingFunctions C2SplineBlending(const ConstructionInputs& in, int column, int samples);
+
+// The curve with its first and second derivatives, each piece along u = 0..1
+// (c2_spline_derivatives.cpp).
+DifferentiableCurve C2SplineDerivatives(const ConstructionInputs& in);
 
 }  // namespace telvor

@@ -4,6 +4,7 @@
 #include "constructions/construction.h"
 #include "constructions/construction_at.h"
 #include "constructions/cubic_blend.h"
+#include "constructions/derivatives.h"
 
 namespace telvor {
 
@@ -20,5 +21,9 @@ ConstructionAtT CardinalAt(const ConstructionInputs& in, int column, int row);
 
 // The four weights over one piece, keyed by the points that piece `column` blends.
 BlendingFunctions CardinalBlending(const ConstructionInputs& in, int column, int samples);
+
+// The curve with its first and second derivatives, each piece along t = 0..1
+// (cardinal_derivatives.cpp).
+DifferentiableCurve CardinalDerivatives(const ConstructionInputs& in);
 
 }  // namespace telvor

@@ -6,6 +6,7 @@
 #include "constructions/blending_functions.h"
 #include "constructions/construction.h"
 #include "constructions/construction_at.h"
+#include "constructions/derivatives.h"
 #include "state/color.h"
 
 namespace telvor {
@@ -53,6 +54,9 @@ struct CurveKind {
     // Its blending functions, over the whole range or over the piece `column`; fails where the
     // construction does.
     BlendingFunctions (*blending)(const ConstructionInputs& in, int column, int samples);
+    // The curve that `build` made, with its first and second derivatives, for the analysis; run
+    // only after `build` succeeded on the same inputs.
+    DifferentiableCurve (*derivatives)(const ConstructionInputs& in);
 };
 
 // The constructions, in the order of CurveType 1, 2, ...

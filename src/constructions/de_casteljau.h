@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "constructions/blending_functions.h"
+#include "constructions/derivatives.h"
 #include "constructions/plane_point.h"
 #include "state/point_slots.h"
 
@@ -39,6 +40,10 @@ inline PlanePoint CubicCasteljauPointFast(const PlanePoint* ctrl, double u) {
     }
     return {bx[0], by[0]};
 }
+
+// The point at u of the Bezier curve of degree n over control[0..n] with its first and second
+// derivative by u, all in extended from the same levels (de_casteljau_derivatives.cpp).
+PointDerivatives CasteljauDerivatives(const PlanePoint* control, int n, Extended u);
 
 // The Bernstein polynomials of degree n, the weights of the control points, sampled over 0..1.
 std::vector<std::vector<double>> BernsteinFunctions(int n, int samples);

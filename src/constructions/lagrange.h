@@ -3,6 +3,7 @@
 #include "constructions/blending_functions.h"
 #include "constructions/construction.h"
 #include "constructions/construction_at.h"
+#include "constructions/derivatives.h"
 
 namespace telvor {
 
@@ -25,5 +26,9 @@ BlendingFunctions LagrangeBlending(const ConstructionInputs& in, int column, int
 // Rows first..end-1 of the curve, each the point of LagrangeAt, with the basis chains of all the
 // points run side by side (lagrange_fast.cpp).
 void LagrangeRowsFast(const ConstructionInputs& in, int first, int end, Curve& out);
+
+// The curve with its first and second derivatives, along x over the width of the area
+// (lagrange_derivatives.cpp).
+DifferentiableCurve LagrangeDerivatives(const ConstructionInputs& in);
 
 }  // namespace telvor

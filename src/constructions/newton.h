@@ -4,6 +4,7 @@
 
 #include "constructions/construction.h"
 #include "constructions/construction_at.h"
+#include "constructions/derivatives.h"
 
 namespace telvor {
 
@@ -27,5 +28,9 @@ ConstructionAtT NewtonAt(const ConstructionInputs& in, int column, int row);
 // side (newton_fast.cpp).
 void NewtonRowsFast(const ConstructionInputs& in, const NewtonCoefficients& coefficient, int first,
                     int end, Curve& out);
+
+// The curve with its first and second derivatives, along x over the width of the area
+// (newton_derivatives.cpp).
+DifferentiableCurve NewtonDerivatives(const ConstructionInputs& in);
 
 }  // namespace telvor

@@ -135,6 +135,10 @@ void PiecewiseBezier(const ConstructionInputs& in, Curve& out) {
     }
 }
 
+Polyline PiecewiseBezierPolygon(const ConstructionInputs& in) {
+    return joinedPolygon(in, in.Fields.alfaBeta1.value(), in.Fields.beta2.value()).q;
+}
+
 ConstructionAtT PiecewiseBezierAt(const ConstructionInputs& in, int column, int row) {
     ConstructionAtT at;
     at.pieceBand = true;

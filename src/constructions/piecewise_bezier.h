@@ -3,6 +3,7 @@
 #include "constructions/blending_functions.h"
 #include "constructions/construction.h"
 #include "constructions/construction_at.h"
+#include "constructions/derivatives.h"
 
 namespace telvor {
 
@@ -18,5 +19,13 @@ ConstructionAtT PiecewiseBezierAt(const ConstructionInputs& in, int column, int 
 // The cubic Bernstein polynomials over one piece, keyed by the points of piece `column` (the
 // inner points that the joints compute as *).
 BlendingFunctions PiecewiseBezierBlending(const ConstructionInputs& in, int column, int samples);
+
+// The joined control polygon, piece m over entries 3m..3m + 3, the one that the pieces are
+// sampled from; it ends before a pair of inner points that overflows.
+Polyline PiecewiseBezierPolygon(const ConstructionInputs& in);
+
+// The curve with its first and second derivatives, each piece along u = 0..1
+// (piecewise_bezier_derivatives.cpp).
+DifferentiableCurve PiecewiseBezierDerivatives(const ConstructionInputs& in);
 
 }  // namespace telvor
