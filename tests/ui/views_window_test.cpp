@@ -641,10 +641,12 @@ class ViewsWindowTest : public QObject {
         h.clickAll(kPoints);
         h.press("Bezier");
         QString said;
+        QString heard;  // what a screen reader hears with the number of frames
         const auto delays = [&](const QString& name) {
             h.answerSave = [&](QFileDialog& dialog) {
                 dialog.findChild<QSpinBox*>("PocetSnimok")->setValue(3);
                 said = dialog.findChild<QLabel*>("TrvanieSnimky")->text();
+                heard = dialog.findChild<QSpinBox*>("PocetSnimok")->accessibleDescription();
                 dialog.selectFile(dir.filePath(name));
                 return QDialog::Accepted;
             };
@@ -655,6 +657,7 @@ class ViewsWindowTest : public QObject {
         };
         QCOMPARE(delays("unopened.gif"), (std::vector<int>{5, 5, 100}));
         QCOMPARE(said, QString("0.05 s"));
+        QVERIFY2(heard.endsWith("\nTrvanie snimky: 0.05 s"), qPrintable(heard));
         openViews(h);
         QCOMPARE(delays("default.gif"), (std::vector<int>{4, 4, 100}));  // 25 steps a second
         QCOMPARE(said, QString("0.04 s"));

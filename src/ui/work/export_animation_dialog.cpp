@@ -28,13 +28,19 @@ ExportAnimationDialog::ExportAnimationDialog(QWidget* parent, int delay)
     grid->addWidget(label, row, 0);
     grid->addWidget(frames_, row, 1, Qt::AlignLeft);
     // In seconds, in the window's language.
-    auto* shows = new QLabel(tr("%1 s").arg(locale().toString(delay / 100.0, 'f', 2)), this);
+    const QString lasts = tr("%1 s").arg(locale().toString(delay / 100.0, 'f', 2));
+    auto* shows = new QLabel(lasts, this);
     shows->setObjectName(QStringLiteral("TrvanieSnimky"));
     shows->setToolTip(
         tr("Podla rychlosti prehravania v okne Ucebne pohlady; posledna snimka "
            "trva aspon 1 s."));
-    grid->addWidget(new QLabel(tr("Trvanie snimky:"), this), row + 1, 0);
+    const QString lastsCaption = tr("Trvanie snimky:");
+    grid->addWidget(new QLabel(lastsCaption, this), row + 1, 0);
     grid->addWidget(shows, row + 1, 1, Qt::AlignLeft);
+    // Tab never reaches a label: a screen reader hears the frame's duration with the number of
+    // frames.
+    frames_->setAccessibleDescription(frames_->toolTip() + QLatin1Char('\n') + lastsCaption +
+                                      QLatin1Char(' ') + lasts);
 }
 
 int ExportAnimationDialog::frames() const {
