@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "constructions/blending_functions.h"
+#include "constructions/curve_analysis.h"
 #include "state/color.h"
 #include "state/view_settings.h"
 
@@ -35,6 +36,23 @@ struct BasisPlot {
     std::string decimalSeparator = ".";
 };
 
+// What the analysis views say in words about the current curve.
+struct AnalysisPanel {
+    // Why the current curve cannot be analysed (none drawn, its construction failed); nullptr
+    // when it was.
+    const char* reason = nullptr;
+    // The arc length of the curve and of its pieces, while the length is shown.
+    std::optional<Extended> length;
+    std::vector<Extended> pieceLengths;
+    // While the joints are shown: every joint's class, joint K at index K - 1; none for a curve
+    // of one piece.
+    std::optional<std::vector<JointContinuity>> joints;
+    // While the osculating circle is shown: the signed curvature at t, NaN where the speed is
+    // zero (the radius is 1 / |kappa|).
+    std::optional<Extended> curvatureAtT;
+    std::string decimalSeparator = ".";
+};
+
 struct TeachingPanel {
     // The current curve (when one is chosen) and the compared ones, while any curve is compared.
     std::optional<std::vector<LegendEntry>> legend;
@@ -42,11 +60,18 @@ struct TeachingPanel {
     std::optional<BasisPlot> plot;
     // Why the construction at t shows nothing, while it is on; nullptr when it shows.
     const char* constructionReason = nullptr;
+    // While the joints, the osculating circle or the length are shown.
+    std::optional<AnalysisPanel> analysis;
 };
 
-// Whether the views put anything beside the picture: a legend or a plot.
+// Whether the analysis views have words to say beside the picture.
+inline bool HasAnalysisWords(const ViewSettings& views) {
+    return views.joints || views.osculating || views.length;
+}
+
+// Whether the views put anything beside the picture: a legend, a plot or the analysis's words.
 inline bool HasPanel(const ViewSettings& views) {
-    return !views.compared.empty() || views.basis;
+    return !views.compared.empty() || views.basis || HasAnalysisWords(views);
 }
 
 }  // namespace telvor
