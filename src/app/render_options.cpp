@@ -13,8 +13,9 @@ namespace telvor {
 const char* const kRenderUsage =
     "usage: telvor-render [--points FILE] [--curve NAME] [--e1 TEXT] [--e2 TEXT] [--e3 TEXT]\n"
     "                     [--polygon] [--no-markers] [--compare NAME,...] [--construction T]\n"
-    "                     [--basis] [--samples] [--curvature] [--analysis] [--out FILE]\n"
-    "                     [--write-points FILE]\n"
+    "                     [--basis] [--comb] [--joints] [--length] [--osculating T]\n"
+    "                     [--ghost K:X,Y] [--samples] [--curvature] [--analysis]\n"
+    "                     [--out FILE] [--write-points FILE]\n"
     "                     [--animate FILE [--frames N] [--delay N]] X,Y ...\n"
     "       telvor-render --help | --version\n"
     "Draws the picture of the Telvor2000 window without a window.\n"
@@ -36,6 +37,19 @@ const char* const kRenderUsage =
     "                show how the point at T of the curve arises; T from 0 to 1000 in\n"
     "                steps of 0.01, one unit per piece (0..1 for a curve of one piece)\n"
     "  --basis       plot the curve's blending functions in the panel right of the picture\n"
+    "  --comb        draw the curvature comb under the picture: at every sample a tooth\n"
+    "                along the normal, as long as the curvature times a scale that makes\n"
+    "                the longest tooth 60 pixels, and the line through the teeth's ends\n"
+    "  --joints      mark every joint of the curve by its continuity (a disc C2, a square\n"
+    "                C1, a diamond C0, crosses at a gap, a ring where the tangent\n"
+    "                vanishes) and list the classes in the panel right of the picture\n"
+    "  --length      write the arc length of the curve and of each piece in the panel\n"
+    "  --osculating T\n"
+    "                draw the unit tangent and normal and the osculating circle at T (as\n"
+    "                for --construction; both at the same T), with the curvature and the\n"
+    "                radius in the panel\n"
+    "  --ghost K:X,Y draw under the picture, in grey, the curve as it would be with point K\n"
+    "                (numbered as its marker) at X,Y, such as where a drag started\n"
     "  --samples     print the sample table: 'segments M', then 'k t X Y' per sample\n"
     "  --curvature   print 'k t kappa' per sample: the signed curvature at the sample from\n"
     "                the construction's derivatives, in the area's coordinates (y downwards),\n"
@@ -93,15 +107,48 @@ std::optional<TPoint> parsePoint(const std::string& text) {
 }
 
 // T in hundredths: a plain decimal number from 0 up, rounded to the nearest hundredth.
-int parseHundredths(const std::string& text) {
+int parseHundredths(const std::string& option, const std::string& text) {
     constexpr double kFarthest = 1000;  // beyond every curve's last piece
     double t = 0;
     const char* end = text.data() + text.size();
     const auto [last, error] = std::from_chars(text.data(), end, t, std::chars_format::fixed);
     if (text.empty() || error != std::errc() || last != end || !(t >= 0 && t <= kFarthest)) {
-        throw UsageError("--construction takes a number from 0 to 1000, not '" + text + "'");
+        throw UsageError(option + " takes a number from 0 to 1000, not '" + text + "'");
     }
     return static_cast<int>(std::lround(t * kLastRow));
+}
+
+// The construction at t and the osculating circle share one t.
+void setT(ViewSettings& views, std::optional<int>& given, const std::string& option,
+          const std::string& text) {
+    const int hundredths = parseHundredths(option, text);
+    if (given && *given != hundredths) {
+        throw UsageError("--construction and --osculating take the same T");
+    }
+    given = hundredths;
+    views.hundredths = hundredths;
+}
+
+bool withinLimits(TPoint p) {
+    return p.X >= -kCoordinateLimit && p.X <= kCoordinateLimit && p.Y >= -kCoordinateLimit &&
+           p.Y <= kCoordinateLimit;
+}
+
+// K:X,Y, point K (as its marker numbers it) at X,Y.
+MovedPoint parseGhost(const std::string& text) {
+    const std::size_t colon = text.find(':');
+    const std::optional<int> index = colon == std::string::npos
+                                         ? std::nullopt
+                                         : parseInt(std::string_view(text).substr(0, colon));
+    const std::optional<TPoint> at =
+        index ? parsePoint(text.substr(colon + 1)) : std::optional<TPoint>();
+    if (!index || *index < 0 || *index >= kMaxPoints || !at || !withinLimits(*at)) {
+        throw UsageError(
+            "--ghost takes K:X,Y, a point's number from 0 to 40 and a place within "
+            "-1000000..1000000, not '" +
+            text + "'");
+    }
+    return {*index, at->X, at->Y};
 }
 
 int parseFrames(const std::string& text) {
@@ -160,6 +207,7 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
     RenderOptions options;
     bool framesGiven = false;
     bool delayGiven = false;
+    std::optional<int> t;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const auto value = [&]() -> const std::string& {
@@ -190,9 +238,21 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
             parseCompared(value(), options.views);
         } else if (arg == "--construction") {
             options.views.construction = true;
-            options.views.hundredths = parseHundredths(value());
+            setT(options.views, t, arg, value());
         } else if (arg == "--basis") {
             options.views.basis = true;
+        } else if (arg == "--comb") {
+            options.views.comb = true;
+        } else if (arg == "--joints") {
+            options.views.joints = true;
+        } else if (arg == "--length") {
+            options.views.length = true;
+        } else if (arg == "--osculating") {
+            options.views.osculating = true;
+            setT(options.views, t, arg, value());
+        } else if (arg == "--ghost") {
+            options.views.ghost = true;
+            options.views.ghostFrom = parseGhost(value());
         } else if (arg == "--samples") {
             options.samples = true;
         } else if (arg == "--curvature") {
@@ -214,8 +274,7 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
             options.delay = parseDelay(value());
             delayGiven = true;
         } else if (const std::optional<TPoint> point = parsePoint(arg)) {
-            if (point->X < -kCoordinateLimit || point->X > kCoordinateLimit ||
-                point->Y < -kCoordinateLimit || point->Y > kCoordinateLimit) {
+            if (!withinLimits(*point)) {
                 throw UsageError("point " + arg + " lies too far out");
             }
             if (options.points.size() == static_cast<std::size_t>(kMaxPoints)) {
@@ -251,6 +310,11 @@ PointSet RenderScene(const RenderOptions& options) {
         throw UsageError("at most 41 points");
     }
     scene.points.insert(scene.points.end(), options.points.begin(), options.points.end());
+    if (const std::optional<MovedPoint>& ghost = options.views.ghostFrom;
+        ghost && static_cast<std::size_t>(ghost->index) >= scene.points.size()) {
+        throw UsageError("--ghost names point " + std::to_string(ghost->index) + " of " +
+                         std::to_string(scene.points.size()) + " points (numbered from 0)");
+    }
     scene.curveType = options.curveType.value_or(scene.curveType);
     scene.e1 = options.e1.value_or(scene.e1);
     scene.e2 = options.e2.value_or(scene.e2);

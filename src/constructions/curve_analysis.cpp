@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace telvor {
 namespace {
@@ -50,18 +51,34 @@ Extended gauss5(const F& f, Extended a, Extended b) {
 // Halves [a, b] until the rule over the halves agrees with the rule over the whole to
 // `tolerance`, which is shared among the parts by their widths, down to a floor far above the
 // rounding noise of the sums (a kink of the speed where it vanishes converges slowly, hence the
-// depth).
+// depth), and to the noise of the speed itself over the part's width: `noise` is how far apart
+// two evaluations of the speed may lie for the same parameter, and no halving averages it away.
 template <typename F>
 Extended adaptive(const F& f, Extended a, Extended b, Extended whole, Extended tolerance,
-                  Extended floor, int depth) {
+                  Extended floor, Extended noise, int depth) {
     const Extended middle = (a + b) / 2;
     const Extended left = gauss5(f, a, middle);
     const Extended right = gauss5(f, middle, b);
-    if (depth == 0 || std::fabs(left + right - whole) <= std::max(tolerance, floor)) {
+    if (depth == 0 ||
+        std::fabs(left + right - whole) <= std::max({tolerance, floor, noise * (b - a)})) {
         return left + right;
     }
-    return adaptive(f, a, middle, left, tolerance / 2, floor, depth - 1) +
-           adaptive(f, middle, b, right, tolerance / 2, floor, depth - 1);
+    return adaptive(f, a, middle, left, tolerance / 2, floor, noise, depth - 1) +
+           adaptive(f, middle, b, right, tolerance / 2, floor, noise, depth - 1);
+}
+
+// How far the speed's evaluations scatter: its differences between parameters too close for the
+// curve to change, at the given ones, times a margin. An interpolation polynomial of high degree
+// through equally spaced points sums basis values far larger than its own, and its slope carries
+// their rounding (some 1e-4 of the speed at 41 points on a parabola).
+template <typename F>
+Extended speedNoise(const F& speed, const std::vector<Extended>& parameters, Extended nudge) {
+    constexpr Extended kMargin = 8;
+    Extended noise = 0;
+    for (const Extended u : parameters) {
+        noise = std::max(noise, std::fabs(speed(u + nudge) - speed(u)));
+    }
+    return kMargin * noise;
 }
 
 }  // namespace
@@ -94,11 +111,16 @@ Extended PieceLength(const DifferentiableCurve& curve, int piece) {
     // degree, is then as long as that noise, far below what is shown of the curve's length).
     const Extended tolerance = chords * 1e-10L / kParts;
     const Extended floor = farthest * 1e-14L;
+    std::vector<Extended> ends;
+    for (int i = 0; i <= kParts; ++i) {
+        ends.push_back(curve.start + step * i);
+    }
+    const Extended noise = speedNoise(speed, ends, step * 1e-12L);
     Extended length = 0;
     for (int i = 0; i < kParts; ++i) {
         const Extended a = curve.start + step * i;
         const Extended b = a + step;
-        length += adaptive(speed, a, b, gauss5(speed, a, b), tolerance, floor, 20);
+        length += adaptive(speed, a, b, gauss5(speed, a, b), tolerance, floor, noise, 20);
     }
     return length;
 }

@@ -2,7 +2,11 @@
 
 #include "constructions/catalog.h"
 #include "constructions/reasons.h"
+#include "render/curve_drawing.h"
+#include "render/teaching/analysis_colours.h"
+#include "render/teaching/analysis_drawing.h"
 #include "render/teaching/compare_drawing.h"
+#include "render/teaching/ghost_curve.h"
 #include "render/teaching/panel_drawing.h"
 #include "render/teaching/t_position.h"
 
@@ -58,8 +62,8 @@ const char* currentCurveReason(const EditorState& s) {
 // construction's failure, which every part then says; nullptr when the redraw ran to its end and
 // made the compared curves and the construction at t.
 TeachingPanel makePanel(const EditorState& s, const char* failure,
-                        const std::vector<ComparedCurve>& compared,
-                        const char* constructionReason) {
+                        const std::vector<ComparedCurve>& compared, const char* constructionReason,
+                        const AnalysisViews& analysis) {
     TeachingPanel panel;
     if (!s.Views.compared.empty()) {
         std::vector<LegendEntry> legend;
@@ -78,6 +82,7 @@ TeachingPanel makePanel(const EditorState& s, const char* failure,
     if (s.Views.construction) {
         panel.constructionReason = failure != nullptr ? failure : constructionReason;
     }
+    panel.analysis = AnalysisPanelOf(s, analysis, failure);
     return panel;
 }
 
@@ -90,19 +95,25 @@ TeachingViews::TeachingViews(const EditorState& s) : s_(s) {
     if (s.Views.construction) {
         construction_ = ConstructPointAtT(s);
     }
+    analysis_ = AnalyseForViews(s);
+    ghost_ = GhostCurve(s);
 }
 
 void TeachingViews::drawUnder(Canvas& canvas) const {
+    if (ghost_ != nullptr) {
+        DrawCurve(*ghost_, canvas, kGhostColour);
+    }
     DrawConstruction(s_, construction_, canvas);
     DrawComparedCurves(compared_, canvas);
+    DrawAnalysisViews(s_, analysis_, canvas);
 }
 
 TeachingPanel TeachingViews::panel() const {
-    return makePanel(s_, nullptr, compared_, construction_.reason);
+    return makePanel(s_, nullptr, compared_, construction_.reason, analysis_);
 }
 
 TeachingPanel FailedRedrawPanel(const EditorState& s, ErrorCode error) {
-    return makePanel(s, ReasonOf(error), {}, nullptr);
+    return makePanel(s, ReasonOf(error), {}, nullptr, {});
 }
 
 }  // namespace telvor
