@@ -98,6 +98,27 @@ Scene allViews(std::string_view name, std::vector<TPoint> points, std::string e3
     return scene;
 }
 
+// Every analysis view on during a drag of the middle point, 40 pixels from where it began: the
+// comb, the joints, the osculating circle at the middle of the curve, the length, and the curve
+// as it was before the drag.
+Scene allAnalysis(std::string_view name, std::vector<TPoint> points, std::string e3) {
+    const CurveKind& kind = *FindCurve(name);
+    Scene scene{std::string("Analysis/all/") + kind.name, kind.number, std::move(points),
+                std::move(e3)};
+    const std::unique_ptr<EditorState> s = scene.makeState();
+    BuildCurve(kind, InputsOf(*s), *s);
+    scene.views.comb = true;
+    scene.views.joints = true;
+    scene.views.osculating = true;
+    scene.views.hundredths = 50 * s->SegmentCount;
+    scene.views.length = true;
+    scene.views.ghost = true;
+    constexpr int kMiddle = kPoints / 2;
+    const TPoint middle = scene.points[kMiddle];
+    scene.dragged = MovedPoint{kMiddle, middle.X, middle.Y + 40};
+    return scene;
+}
+
 }  // namespace
 
 std::unique_ptr<EditorState> Scene::makeState() const {
@@ -110,6 +131,11 @@ std::unique_ptr<EditorState> Scene::makeState() const {
     settings.Riad = true;
     TakeSettings(*s, settings);
     s->Views = views;
+    if (dragged) {
+        s->DragIndex = dragged->index;
+        s->DragSavedX = dragged->x;
+        s->DragSavedY = dragged->y;
+    }
     return s;
 }
 
@@ -140,6 +166,10 @@ std::vector<Scene> RedrawScenes() {
     all.name += "/degree40";
     scenes.push_back(std::move(all));
     scenes.push_back(allViews("lagrange", parabolaPoints(), kResetE3));
+    Scene analysis = allAnalysis("b-spline", spreadPoints(), "40");
+    analysis.name += "/degree40";
+    scenes.push_back(std::move(analysis));
+    scenes.push_back(allAnalysis("lagrange", parabolaPoints(), kResetE3));
     return scenes;
 }
 

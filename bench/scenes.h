@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,15 @@ struct Scene {
     std::vector<TPoint> points;
     std::string e3 = kResetE3;
     ViewSettings views{};  // the teaching views, all off for the plain redraw
+    // A point being dragged: its index, and where its drag began.
+    std::optional<MovedPoint> dragged;
 
     std::unique_ptr<EditorState> makeState() const;
 };
 
 // The cases timed by telvor-bench: every curve of the catalog with 41 points over the area, then
 // the heavy ones (high B-spline degrees, curves that leave the area far), then the teaching
-// views, ending with every view on at once.
+// views, ending with every view on at once, and the analysis views during a drag.
 std::vector<Scene> RedrawScenes();
 
 }  // namespace telvor::bench

@@ -1,13 +1,88 @@
-#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
 
 #include "constructions/b_spline.h"
 
 namespace telvor {
+namespace {
 
-// De Boor's levels in extended at t = t_k + u on the knot span [k, k + 1] of piece k (column
-// k - 1). With the knots one apart, the two points d0, d1 of level p - 1 give C' = p (d1 - d0),
-// and the three points e0, e1, e2 of level p - 2 give C'' = p (p - 1) / 2 (e2 - 2 e1 + e0)
-// (the blossom's points at the knot pairs (k - 1, k), (k, k + 1), (k + 1, k + 2)).
+using Weights = std::array<Extended, kMaxDegree + 1>;
+
+// The weights of the points k - p..k (index i for point k - p + i) in the curve, its first and its
+// second derivative at t = t_k + u. With the knots one apart every piece has the same weights at
+// the same u: the basis functions of degree p, p - 1 and p - 2 of the span, from the Cox-de Boor
+// recursion (each step's divisor is its degree), and N'_{j,p} = N_{j,p-1} - N_{j+1,p-1},
+// N''_{j,p} = N_{j,p-2} - 2 N_{j+1,p-2} + N_{j+2,p-2}.
+struct SpanWeights {
+    int p = -1;
+    Extended u = 0;
+    Weights point{};
+    Weights first{};
+    Weights second{};
+};
+
+void computeWeights(SpanWeights& w, int p, Extended u) {
+    // basis[r] holds N_{k-q+r,q} after step q.
+    Weights basis{};
+    Weights degreeLess{};      // degree p - 1, shifted to the points' index
+    Weights twoDegreesLess{};  // degree p - 2, likewise
+    basis[0] = 1;
+    const auto keep = [&](int q) {
+        if (q == p - 1) {
+            for (int r = 0; r <= q; ++r) {
+                degreeLess[static_cast<std::size_t>(r + 1)] = basis[static_cast<std::size_t>(r)];
+            }
+        }
+        if (q == p - 2) {
+            for (int r = 0; r <= q; ++r) {
+                twoDegreesLess[static_cast<std::size_t>(r + 2)] =
+                    basis[static_cast<std::size_t>(r)];
+            }
+        }
+    };
+    keep(0);
+    for (int q = 1; q <= p; ++q) {
+        const Extended reciprocal = 1 / Extended(q);
+        Extended saved = 0;
+        for (int r = 0; r < q; ++r) {
+            // t - t_{k+1-(q-r)} and t_{k+r+1} - t, whose sum is q.
+            const Extended left = u + (q - r - 1);
+            const Extended right = (r + 1) - u;
+            const Extended part = basis[static_cast<std::size_t>(r)] * reciprocal;
+            basis[static_cast<std::size_t>(r)] = saved + right * part;
+            saved = left * part;
+        }
+        basis[static_cast<std::size_t>(q)] = saved;
+        keep(q);
+    }
+    w.p = p;
+    w.u = u;
+    for (int i = 0; i <= p; ++i) {
+        const auto at = [](const Weights& v, int index) {
+            return index <= kMaxDegree ? v[static_cast<std::size_t>(index)] : Extended{0};
+        };
+        w.point[static_cast<std::size_t>(i)] = basis[static_cast<std::size_t>(i)];
+        w.first[static_cast<std::size_t>(i)] = at(degreeLess, i) - at(degreeLess, i + 1);
+        w.second[static_cast<std::size_t>(i)] =
+            at(twoDegreesLess, i) - 2 * at(twoDegreesLess, i + 1) + at(twoDegreesLess, i + 2);
+    }
+}
+
+// The weights are made once for each u on each thread: the analysis asks for one row of every
+// piece after another.
+const SpanWeights& weightsAt(int p, Extended u) {
+    thread_local SpanWeights kept;
+    if (kept.p != p || !(kept.u == u)) {
+        computeWeights(kept, p, u);
+    }
+    return kept;
+}
+
+}  // namespace
+
+// Piece k (column k - 1) runs over the knot span [k, k + 1] with the points k - p..k (end copies
+// where they lie outside), at t = t_k + u.
 DifferentiableCurve BSplineDerivatives(const ConstructionInputs& in) {
     const int p = in.Fields.degree.value();
     DifferentiableCurve curve;
@@ -16,36 +91,23 @@ DifferentiableCurve BSplineDerivatives(const ConstructionInputs& in) {
     curve.rowParameter = [](int column, int row) {
         return BSplineParameter(BSplineRowOffset(row), column + 1) - BSplineKnot(column + 1);
     };
-    curve.at = [in, p](int column, Extended u) {
+    // The points -p..LastIndex + p of the lengthened polygon, at index j + p, made once.
+    auto polygon = std::make_shared<Polyline>();
+    for (int j = -p; j <= in.LastIndex + p; ++j) {
+        polygon->push_back(ToPlane(EndCopied(in, j)));
+    }
+    curve.at = [polygon, p](int column, Extended u) {
         const int k = column + 1;
-        const Extended t = BSplineKnot(k) + u;
-        Polyline level;
-        for (int j = k - p; j <= k; ++j) {
-            level.push_back(ToPlane(EndCopied(in, j)));
-        }
+        const SpanWeights& w = weightsAt(p, u);
+        const PlanePoint* points = polygon->data() + k;  // point k - p at index k
         PointDerivatives d;
-        for (int r = 1; r <= p + 1; ++r) {
-            // level holds the entries j = k - p + r - 1..k of level r - 1.
-            if (level.size() == 3) {
-                const Extended scale = Extended(p * (p - 1)) / 2;
-                d.second = {(level[2].x - 2 * level[1].x + level[0].x) * scale,
-                            (level[2].y - 2 * level[1].y + level[0].y) * scale};
-            }
-            if (level.size() == 2) {
-                d.first = {(level[1].x - level[0].x) * p, (level[1].y - level[0].y) * p};
-            }
-            if (r > p) {
-                break;
-            }
-            for (int j = k; j >= k - p + r; --j) {
-                const std::size_t i = static_cast<std::size_t>(j - (k - p + r - 1));
-                const Extended alpha = (t - BSplineKnot(j)) / Extended(p - r + 1);
-                level[i] = {(1 - alpha) * level[i - 1].x + alpha * level[i].x,
-                            (1 - alpha) * level[i - 1].y + alpha * level[i].y};
-            }
-            level.erase(level.begin());
+        for (int i = 0; i <= p; ++i) {
+            const PlanePoint& q = points[i];
+            const auto index = static_cast<std::size_t>(i);
+            d.point = {d.point.x + w.point[index] * q.x, d.point.y + w.point[index] * q.y};
+            d.first = {d.first.x + w.first[index] * q.x, d.first.y + w.first[index] * q.y};
+            d.second = {d.second.x + w.second[index] * q.x, d.second.y + w.second[index] * q.y};
         }
-        d.point = level[0];
         return d;
     };
     return curve;

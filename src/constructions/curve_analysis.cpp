@@ -6,6 +6,9 @@
 #include <limits>
 #include <vector>
 
+#include "parallel/split_rows.h"
+#include "state/sample_table.h"
+
 namespace telvor {
 namespace {
 
@@ -88,7 +91,63 @@ Extended SignedCurvature(const PointDerivatives& d) {
     if (speedSquared == 0) {
         return std::numeric_limits<Extended>::quiet_NaN();
     }
-    return cross(d.first, d.second) / std::pow(speedSquared, 1.5L);
+    return cross(d.first, d.second) / (speedSquared * std::sqrt(speedSquared));
+}
+
+void RowDerivatives(const DifferentiableCurve& curve, std::vector<PointDerivatives>& rows) {
+    rows.resize(static_cast<std::size_t>(curve.pieces) * kSampleRows);
+    // A row of every piece after another: pieces of one construction often share what they make
+    // of a parameter (the B-spline's weights).
+    SplitRows(kSampleRows, [&curve, &rows](int first, int end) {
+        for (int row = first; row < end; ++row) {
+            for (int k = 0; k < curve.pieces; ++k) {
+                rows[static_cast<std::size_t>(k) * kSampleRows + row] =
+                    curve.at(k, curve.rowParameter(k, row));
+            }
+        }
+    });
+}
+
+Extended PieceLengthAtRows(const DifferentiableCurve& curve, int piece,
+                           const PointDerivatives* rows) {
+    static_assert(kLastRow % 4 == 0, "Simpson's rule over every second row needs an even count");
+    const Extended width = curve.end - curve.start;
+    const Extended h = width / kLastRow;
+    Extended everyRow = 0;
+    Extended everySecond = 0;
+    Extended farthest = 0;
+    for (int r = 0; r <= kLastRow; ++r) {
+        farthest = std::max(farthest, norm(rows[r].point));
+        const Extended speed = norm(rows[r].first);
+        const bool end = r == 0 || r == kLastRow;
+        everyRow += speed * (end ? 1 : r % 2 == 1 ? 4 : 2);
+        if (r % 2 == 0) {
+            everySecond += speed * (end ? 1 : r % 4 == 2 ? 4 : 2);
+        }
+    }
+    everyRow *= h / 3;
+    everySecond *= 2 * h / 3;
+    const Extended difference = std::fabs(everyRow - everySecond);
+    // Simpson's error falls sixteenfold from every second row to every row: a fifteenth of the
+    // difference is the error left in everyRow, and the improved sum is better still.
+    const Extended improved = everyRow + (everyRow - everySecond) / 15;
+    // Everyrow's error within 1e-8 of the length leaves two digits beyond the six shown, and the
+    // improved sum has less; PieceLength's floor over its sixteen parts: the speed of a piece that
+    // hardly moves is a difference of points far larger than itself.
+    if (difference <= 15 * std::max(1e-8L * std::fabs(improved), 16 * farthest * 1e-14L)) {
+        return improved;
+    }
+    std::vector<Extended> parameters;
+    for (int r = 0; r <= kLastRow; r += kLastRow / 10) {
+        parameters.push_back(curve.rowParameter(piece, r));
+    }
+    const auto speed = [&curve, piece](Extended u) { return norm(curve.at(piece, u).first); };
+    // The difference weighs each speed by at most 2 h, 4 h / 3 on the whole: its noise stays
+    // within twice the speed's noise over the piece.
+    if (difference <= 2 * speedNoise(speed, parameters, h * 1e-12L) * width) {
+        return improved;
+    }
+    return PieceLength(curve, piece);
 }
 
 Extended PieceLength(const DifferentiableCurve& curve, int piece) {
@@ -175,9 +234,17 @@ JointContinuity JointOf(const DifferentiableCurve& curve, int joint) {
 }
 
 CurveAnalysis AnalyseCurve(const DifferentiableCurve& curve) {
+    std::vector<PointDerivatives> rows;
+    RowDerivatives(curve, rows);
+    return AnalyseCurve(curve, rows);
+}
+
+CurveAnalysis AnalyseCurve(const DifferentiableCurve& curve,
+                           const std::vector<PointDerivatives>& rows) {
     CurveAnalysis analysis;
     for (int k = 0; k < curve.pieces; ++k) {
-        analysis.pieceLengths.push_back(PieceLength(curve, k));
+        analysis.pieceLengths.push_back(
+            PieceLengthAtRows(curve, k, rows.data() + static_cast<std::size_t>(k) * kSampleRows));
         analysis.length += analysis.pieceLengths.back();
     }
     for (int joint = 1; joint < curve.pieces; ++joint) {

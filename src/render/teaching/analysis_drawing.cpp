@@ -13,6 +13,9 @@ namespace {
 constexpr int kMarkReach = 4;
 
 void drawComb(const std::vector<CombPiece>& comb, Canvas& canvas) {
+    if (comb.empty()) {
+        return;
+    }
     UseColour(canvas, kCombColour);
     for (const CombPiece& piece : comb) {
         for (std::size_t i = 0; i < piece.bases.size(); ++i) {
@@ -53,6 +56,9 @@ void drawRing(Canvas& canvas, PlanePoint at) {
 }
 
 void drawJoints(const std::vector<JointMark>& joints, Canvas& canvas) {
+    if (joints.empty()) {
+        return;
+    }
     UseColour(canvas, kJointColour);
     for (const JointMark& joint : joints) {
         const JointContinuity& c = joint.continuity;

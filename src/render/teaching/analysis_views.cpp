@@ -20,26 +20,26 @@ PlanePoint sampleAt(const Curve& curve, int row, int column) {
 // The unit normal: the unit tangent turned a quarter, (-y', x') / |v|, so that the centre of
 // curvature lies at the point plus the normal over the signed curvature.
 PlanePoint unitNormal(const PlanePoint& first) {
-    const Extended speed = std::hypot(first.x, first.y);
+    const Extended speed = std::sqrt(first.x * first.x + first.y * first.y);
     return {-first.y / speed, first.x / speed};
 }
 
 // Every sample's tooth, as long as its curvature times the scale that makes the longest tooth
 // kLongestTooth pixels at 100 percent.
-std::vector<CombPiece> combOf(const EditorState& s, const DifferentiableCurve& curve) {
+std::vector<CombPiece> combOf(const EditorState& s, const DifferentiableCurve& curve,
+                              const std::vector<PointDerivatives>& rows) {
     std::vector<CombPiece> comb(static_cast<std::size_t>(curve.pieces));
     std::vector<Extended> curvatures;
     std::vector<PlanePoint> normals;
+    curvatures.reserve(rows.size());
+    normals.reserve(rows.size());
     Extended sharpest = 0;
-    for (int k = 0; k < curve.pieces; ++k) {
-        for (int row = 0; row < kSampleRows; ++row) {
-            const PointDerivatives d = curve.at(k, curve.rowParameter(k, row));
-            const Extended kappa = SignedCurvature(d);
-            curvatures.push_back(kappa);
-            normals.push_back(std::isnan(kappa) ? PlanePoint{kNaN, kNaN} : unitNormal(d.first));
-            if (std::isfinite(kappa)) {
-                sharpest = std::max(sharpest, std::fabs(kappa));
-            }
+    for (const PointDerivatives& d : rows) {
+        const Extended kappa = SignedCurvature(d);
+        curvatures.push_back(kappa);
+        normals.push_back(std::isnan(kappa) ? PlanePoint{kNaN, kNaN} : unitNormal(d.first));
+        if (std::isfinite(kappa)) {
+            sharpest = std::max(sharpest, std::fabs(kappa));
         }
     }
     const Extended scale =
@@ -47,6 +47,8 @@ std::vector<CombPiece> combOf(const EditorState& s, const DifferentiableCurve& c
     std::size_t i = 0;
     for (int k = 0; k < curve.pieces; ++k) {
         CombPiece& piece = comb[static_cast<std::size_t>(k)];
+        piece.bases.reserve(kSampleRows);
+        piece.tips.reserve(kSampleRows);
         for (int row = 0; row < kSampleRows; ++row, ++i) {
             const PlanePoint base = sampleAt(s, row, k);
             const Extended length = curvatures[i] * scale;
@@ -96,14 +98,19 @@ AnalysisViews AnalyseForViews(const EditorState& s) {
         return analysis;
     }
     const DifferentiableCurve curve = FindCurve(s.CurveType)->derivatives(InputsOf(s));
+    // Kept from one redraw to the next: a drag redraws at every move.
+    thread_local std::vector<PointDerivatives> rows;
+    if (views.comb || views.length) {
+        RowDerivatives(curve, rows);
+    }
     if (views.comb) {
-        analysis.comb = combOf(s, curve);
+        analysis.comb = combOf(s, curve, rows);
     }
     if (views.osculating) {
         analysis.osculating = osculatingAt(s, curve);
     }
     if (views.length) {
-        analysis.measured = AnalyseCurve(curve);
+        analysis.measured = AnalyseCurve(curve, rows);
     } else if (views.joints) {
         CurveAnalysis joints;
         for (int joint = 1; joint < curve.pieces; ++joint) {

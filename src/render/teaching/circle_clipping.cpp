@@ -52,10 +52,22 @@ std::vector<Polyline> CircleInBox(PlanePoint centre, Extended radius, const Plan
             continue;
         }
         const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / step)));
+        // Each vertex the one before turned by the step: two multiplications instead of a sine
+        // and a cosine, with the ends exact.
+        const Extended turn = (to - from) / steps;
+        const Extended c = std::cos(turn);
+        const Extended s = std::sin(turn);
+        Extended dx = std::cos(from);
+        Extended dy = std::sin(from);
         Polyline arc;
-        for (int j = 0; j <= steps; ++j) {
-            arc.push_back(onCircle(centre, radius, from + (to - from) * j / steps));
+        arc.reserve(static_cast<std::size_t>(steps) + 1);
+        for (int j = 0; j < steps; ++j) {
+            arc.push_back({centre.x + radius * dx, centre.y + radius * dy});
+            const Extended nx = dx * c - dy * s;
+            dy = dx * s + dy * c;
+            dx = nx;
         }
+        arc.push_back(onCircle(centre, radius, to));
         arcs.push_back(std::move(arc));
     }
     return arcs;
