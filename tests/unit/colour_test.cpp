@@ -9,6 +9,7 @@
 #include "colour_difference.h"
 #include "constructions/catalog.h"
 #include "render/canvas.h"
+#include "render/teaching/analysis_colours.h"
 
 namespace telvor {
 namespace {
@@ -141,6 +142,32 @@ TEST(ComparedColours, StayApartWithProtanopiaOrDeuteranopia) {
 TEST(ComparedColours, HaveAContrastOfThreeToOneOnWhite) {
     for (const Named& c : colourSet()) {
         EXPECT_GE(testing::ContrastOnWhite(c.rgb), 3) << c.name;
+    }
+}
+
+// What the analysis views draw: each line and mark at least 3:1 on white, and apart from the
+// plain picture's colours and from each other by 20 in CIEDE2000, so that the comb, a joint's
+// mark, the osculating circle and the ghost are never taken for the curve, the polygon, a marker
+// or one another.
+TEST(AnalysisColours, StandOutOnWhiteAndApartFromThePicture) {
+    const std::vector<Named> analysis{
+        {"comb", {kCombColour.r, kCombColour.g, kCombColour.b}},
+        {"joint", {kJointColour.r, kJointColour.g, kJointColour.b}},
+        {"osculating", {kOsculatingColour.r, kOsculatingColour.g, kOsculatingColour.b}},
+        {"ghost", {kGhostColour.r, kGhostColour.g, kGhostColour.b}}};
+    std::vector<Named> others;
+    for (const auto& [name, c] :
+         {std::pair{"blue curve", kBlue}, std::pair{"red polygon", kRed},
+          std::pair{"olive marker", kOlive}, std::pair{"black number", kBlack}}) {
+        others.push_back({name, {c.r, c.g, c.b}});
+    }
+    for (std::size_t i = 0; i < analysis.size(); ++i) {
+        EXPECT_GE(testing::ContrastOnWhite(analysis[i].rgb), 3) << analysis[i].name;
+        for (const Named& other : others) {
+            EXPECT_GE(DeltaE2000(testing::LabOf(analysis[i].rgb), testing::LabOf(other.rgb)), 20)
+                << analysis[i].name << " and " << other.name;
+        }
+        others.push_back(analysis[i]);
     }
 }
 

@@ -278,5 +278,69 @@ TEST(CurveAnalysis, LengthThroughACusp) {
     EXPECT_TRUE(Near(AnalyseCurve(a.curve).length, chords, 1e-6L));
 }
 
+// 41 points on a parabola: the interpolation polynomial is the parabola, but its slope carries the
+// rounding of basis values some 1e10 times larger than itself. The length still comes out as the
+// parabola's to six digits, in a moment: the quadrature stops at that noise instead of chasing it.
+TEST(CurveAnalysis, FortyOnePointsOnAParabolaMeasureTheParabola) {
+    std::vector<TPoint> points;
+    for (int i = 0; i < 41; ++i) {
+        points.push_back({12 + 15 * i, 20 + (i - 20) * (i - 20)});
+    }
+    // y = 20 + ((x - 12) / 15 - 20)^2, so y' = s = q (x - 312) with q = 2 / 225.
+    const long double q = 2.0L / 225;
+    const auto primitive = [q](long double x) {
+        const long double s = q * (x - 312);
+        return (s * std::sqrt(1 + s * s) + std::asinh(s)) / (2 * q);
+    };
+    for (const char* name : {"lagrange", "newton"}) {
+        const Analysed a = Analyse(points, name, {});
+        const long double expected = primitive(a.curve.end) - primitive(a.curve.start);
+        EXPECT_TRUE(Near(AnalyseCurve(a.curve).length, expected, 1e-6L)) << name;
+        EXPECT_TRUE(Near(PieceLength(a.curve, 0), expected, 1e-6L)) << name;
+    }
+}
+
+// The length from the rows' speeds agrees with the adaptive quadrature, piece by piece, on smooth
+// pieces, through a cusp and on the pieces of a B-spline of degree 40 that hardly leave its end
+// points.
+TEST(CurveAnalysis, LengthFromTheRowsAgreesWithTheQuadrature) {
+    struct RowsCase {
+        const char* curve;
+        std::vector<TPoint> points;
+        FieldTexts fields;
+    };
+    std::vector<TPoint> spread;
+    for (int i = 0; i < 41; ++i) {
+        spread.push_back({12 + 15 * i, 20 + (i * 157) % 401});
+    }
+    std::mt19937 rng(404);
+    const std::vector<RowsCase> cases{
+        {"b-spline", spread, {"1", "0", "40"}},
+        {"b-spline", GenericPoints(rng, 9, false), {"1", "0", "3"}},
+        {"c2-spline", GenericPoints(rng, 7, false), {}},
+        {"piecewise-bezier", GenericPoints(rng, 10, false), {"1", "0", "3"}},
+        {"beta", GenericPoints(rng, 6, false), {"2.5", "1", "3"}},
+        {"bezier", {{100, 300}, {500, 100}, {100, 100}, {500, 300}}, {}},
+        {"lagrange", GenericPoints(rng, 8, true), {}},
+    };
+    for (const RowsCase& c : cases) {
+        const Analysed a = Analyse(c.points, c.curve, c.fields);
+        std::vector<PointDerivatives> rows;
+        RowDerivatives(a.curve, rows);
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(a.curve.pieces) * kSampleRows);
+        const CurveAnalysis analysis = AnalyseCurve(a.curve, rows);
+        for (int k = 0; k < a.curve.pieces; ++k) {
+            const long double adaptive = PieceLength(a.curve, k);
+            EXPECT_NEAR(analysis.pieceLengths[static_cast<std::size_t>(k)], adaptive,
+                        1e-8L * analysis.length)
+                << c.curve << " piece " << k;
+            const PointDerivatives& first = rows[static_cast<std::size_t>(k) * kSampleRows + 37];
+            const PointDerivatives direct = a.curve.at(k, a.curve.rowParameter(k, 37));
+            EXPECT_EQ(first.first.x, direct.first.x) << c.curve << " piece " << k;
+            EXPECT_EQ(first.second.y, direct.second.y) << c.curve << " piece " << k;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace telvor::testing

@@ -1,7 +1,8 @@
 // The teaching views add to the picture and never hide it: with every curve compared, the
-// construction at t and the plot of the blending functions, every pixel that the plain picture
-// does not leave white keeps its colour, for every curve, at t along the whole curve, for points
-// all over the area, crowded into its corners, and 41 of them.
+// construction at t, the plot of the blending functions and every analysis view (the comb, the
+// joints, the osculating circle, the length, the ghost of the first point moved), every pixel
+// that the plain picture does not leave white keeps its colour, for every curve, at t along the
+// whole curve, for points all over the area, crowded into its corners, and 41 of them.
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,12 @@ ViewSettings everyView(int current, int hundredths) {
     views.construction = true;
     views.hundredths = hundredths;
     views.basis = true;
+    views.comb = true;
+    views.joints = true;
+    views.osculating = true;
+    views.length = true;
+    views.ghost = true;
+    views.ghostFrom = MovedPoint{0, kDrawingWidth / 2, kDrawingHeight / 2};
     return views;
 }
 
