@@ -97,7 +97,9 @@ AnalysisViews AnalyseForViews(const EditorState& s) {
     if (analysis.reason != nullptr) {
         return analysis;
     }
-    const DifferentiableCurve curve = FindCurve(s.CurveType)->derivatives(InputsOf(s));
+    DifferentiableCurve curve = FindCurve(s.CurveType)->derivatives(InputsOf(s));
+    // The views stand on the samples: never a piece beyond the table's.
+    curve.pieces = std::min(curve.pieces, s.SegmentCount);
     // Kept from one redraw to the next: a drag redraws at every move.
     thread_local std::vector<PointDerivatives> rows;
     if (views.comb || views.length) {
