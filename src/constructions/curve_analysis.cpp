@@ -138,7 +138,7 @@ Extended PieceLengthAtRows(const DifferentiableCurve& curve, int piece,
         return improved;
     }
     std::vector<Extended> parameters;
-    for (int r = 0; r <= kLastRow; r += kLastRow / 10) {
+    for (int r = 0; r <= kLastRow; r += kLastRow / 5) {
         parameters.push_back(curve.rowParameter(piece, r));
     }
     const auto speed = [&curve, piece](Extended u) { return norm(curve.at(piece, u).first); };

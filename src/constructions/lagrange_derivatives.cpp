@@ -1,4 +1,3 @@
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -14,7 +13,7 @@ struct Product {
     Extended slope = 0;
     Extended bend = 0;
 
-    // Times one more factor (x - node), whose derivative is 1.
+    // Times one more factor x - x_k, whose derivative is 1.
     void times(Extended factor) {
         bend = bend * factor + 2 * slope;
         slope = slope * factor + value;
@@ -25,9 +24,10 @@ struct Product {
 }  // namespace
 
 // Along x itself: (x, p(x)), (1, p'(x)), (0, p''(x)), with p(x) = sum_j c_j prod_{k != j} (x - x_k)
-// and c_j = y_j / prod_{k != j} (x_j - x_k), the coefficients made once for the curve. The
-// products without factor j are those of the factors before j and after j, built up from both
-// ends with the product rule: O(n) for each x.
+// and c_j = y_j / prod_{k != j} (x_j - x_k), the coefficients made once for the curve. The sum
+// over the first m + 1 nodes grows by one node at a time: S_m = S_{m-1} (x - x_m) + c_m P_{m-1},
+// with P_{m-1} the product of the factors before node m; both carry their first and second
+// derivative along by the product rule. O(n) for each x, without dividing by x - x_j.
 DifferentiableCurve LagrangeDerivatives(const ConstructionInputs& in) {
     const int n = in.LastIndex;
     auto nodes = std::make_shared<std::vector<Extended>>();
@@ -48,26 +48,17 @@ DifferentiableCurve LagrangeDerivatives(const ConstructionInputs& in) {
     curve.end = in.MaxX;
     curve.rowParameter = [in](int, int row) { return Extended{Abscissa(in, row)}; };
     curve.at = [nodes, coefficients](int, Extended x) {
-        const std::size_t count = nodes->size();
-        // after[j]: the factors after j.
-        std::array<Product, kMaxPoints> after;
-        after[count - 1] = Product();
-        for (std::size_t j = count - 1; j > 0; --j) {
-            after[j - 1] = after[j];
-            after[j - 1].times(x - (*nodes)[j]);
-        }
         Product before;
-        Extended y = 0, dy = 0, ddy = 0;
-        for (std::size_t j = 0; j < count; ++j) {
-            const Product& a = after[j];
-            const Extended c = (*coefficients)[j];
-            y = y + c * (before.value * a.value);
-            dy = dy + c * (before.slope * a.value + before.value * a.slope);
-            ddy = ddy +
-                  c * (before.bend * a.value + 2 * before.slope * a.slope + before.value * a.bend);
-            before.times(x - (*nodes)[j]);
+        Product sum{0, 0, 0};
+        for (std::size_t m = 0; m < nodes->size(); ++m) {
+            const Extended factor = x - (*nodes)[m];
+            const Extended c = (*coefficients)[m];
+            sum.bend = sum.bend * factor + 2 * sum.slope + c * before.bend;
+            sum.slope = sum.slope * factor + sum.value + c * before.slope;
+            sum.value = sum.value * factor + c * before.value;
+            before.times(factor);
         }
-        return PointDerivatives{{x, y}, {1, dy}, {0, ddy}};
+        return PointDerivatives{{x, sum.value}, {1, sum.slope}, {0, sum.bend}};
     };
     return curve;
 }
