@@ -70,13 +70,19 @@ void computeWeights(SpanWeights& w, int p, Extended u) {
 }
 
 // The weights are made once for each u on each thread: the analysis asks for one row of every
-// piece after another.
+// piece after another, and for the two ends of every joint in turn, so two are kept.
 const SpanWeights& weightsAt(int p, Extended u) {
-    thread_local SpanWeights kept;
-    if (kept.p != p || !(kept.u == u)) {
-        computeWeights(kept, p, u);
+    thread_local std::array<SpanWeights, 2> kept;
+    thread_local std::size_t older = 0;
+    for (const SpanWeights& w : kept) {
+        if (w.p == p && w.u == u) {
+            return w;
+        }
     }
-    return kept;
+    SpanWeights& replaced = kept[older];
+    older = 1 - older;
+    computeWeights(replaced, p, u);
+    return replaced;
 }
 
 }  // namespace
