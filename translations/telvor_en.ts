@@ -366,6 +366,50 @@
         <source>Konstrukcia</source>
         <translation>Construction</translation>
     </message>
+    <message>
+        <source>dotycnica v spoji zanika</source>
+        <translation>the tangent vanishes at the joint</translation>
+    </message>
+    <message>
+        <source>medzera</source>
+        <translation>gap</translation>
+    </message>
+    <message>
+        <source>Dlzka krivky</source>
+        <translation>Curve length</translation>
+    </message>
+    <message>
+        <source>Spoje: ziadne, krivka je jeden polynom</source>
+        <translation>Joints: none, the curve is one polynomial</translation>
+    </message>
+    <message>
+        <source>Spojitost v spojoch</source>
+        <translation>Continuity at the joints</translation>
+    </message>
+    <message>
+        <source>spoj</source>
+        <translation>joint</translation>
+    </message>
+    <message>
+        <source>Krivost v t</source>
+        <translation>Curvature at t</translation>
+    </message>
+    <message>
+        <source>neurcena, rychlost je 0</source>
+        <translation>undefined, the speed is 0</translation>
+    </message>
+    <message>
+        <source>nekonecny</source>
+        <translation>infinite</translation>
+    </message>
+    <message>
+        <source>polomer</source>
+        <translation>radius</translation>
+    </message>
+    <message>
+        <source>Rozbor</source>
+        <translation>Analysis</translation>
+    </message>
 </context>
 <context>
     <name>telvor::ExportAnimationDialog</name>

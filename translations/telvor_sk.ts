@@ -366,6 +366,50 @@
         <source>Konstrukcia</source>
         <translation>Konštrukcia</translation>
     </message>
+    <message>
+        <source>dotycnica v spoji zanika</source>
+        <translation>dotyčnica v spoji zaniká</translation>
+    </message>
+    <message>
+        <source>medzera</source>
+        <translation>medzera</translation>
+    </message>
+    <message>
+        <source>Dlzka krivky</source>
+        <translation>Dĺžka krivky</translation>
+    </message>
+    <message>
+        <source>Spoje: ziadne, krivka je jeden polynom</source>
+        <translation>Spoje: žiadne, krivka je jeden polynóm</translation>
+    </message>
+    <message>
+        <source>Spojitost v spojoch</source>
+        <translation>Spojitosť v spojoch</translation>
+    </message>
+    <message>
+        <source>spoj</source>
+        <translation>spoj</translation>
+    </message>
+    <message>
+        <source>Krivost v t</source>
+        <translation>Krivosť v t</translation>
+    </message>
+    <message>
+        <source>neurcena, rychlost je 0</source>
+        <translation>neurčená, rýchlosť je 0</translation>
+    </message>
+    <message>
+        <source>nekonecny</source>
+        <translation>nekonečný</translation>
+    </message>
+    <message>
+        <source>polomer</source>
+        <translation>polomer</translation>
+    </message>
+    <message>
+        <source>Rozbor</source>
+        <translation>Rozbor</translation>
+    </message>
 </context>
 <context>
     <name>telvor::ExportAnimationDialog</name>

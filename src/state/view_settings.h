@@ -5,7 +5,7 @@
 
 namespace telvor {
 
-// A control point put somewhere else: point `index` (0-based, its marker shows index + 1) at
+// A control point put somewhere else: point `index` (numbered from 0, as its marker shows) at
 // (x, y) in the area's pixels.
 struct MovedPoint {
     int index = 0;
