@@ -830,10 +830,6 @@ Gk, ked sa zhoduje smer dotycnice (G1) a aj krivost (G2). Zoznam pod polickami i
 Gk where the direction of the tangent (G1) and also the curvature (G2) agree. The list under the boxes names them.</translation>
     </message>
     <message>
-        <source>Dotycnica a oskulacna kruznica</source>
-        <translation>Tangent and osculating circle</translation>
-    </message>
-    <message>
         <source>V bode t (posuvnik t a Prehrat v skupine Konstrukcia v bode t) jednotkova dotycnica, normala
 a oskulacna kruznica, ktora sa krivky dotyka najtesnejsie. Krivost a polomer su v zozname.</source>
         <translation>At t (the slider t and Play in the group Construction at t) the unit tangent, the normal
@@ -872,6 +868,10 @@ and the osculating circle, which touches the curve most closely. The curvature a
 ak nie je zapnuta ani oskulacna kruznica. Dalsie stlacenie zastavi.</source>
         <translation>Moves t by 0.01 to the end of the curve, from the start if t is at the end already, and turns the construction on
 unless the osculating circle is on. Pressing it again stops.</translation>
+    </message>
+    <message>
+        <source>Oskulacna kruznica v t</source>
+        <translation>Osculating circle at t</translation>
     </message>
 </context>
 </TS>

@@ -827,10 +827,6 @@ Gk, ked sa zhoduje smer dotycnice (G1) a aj krivost (G2). Zoznam pod polickami i
 Gk, keď sa zhoduje smer dotyčnice (G1) a aj krivosť (G2). Zoznam pod políčkami ich vymenuje.</translation>
     </message>
     <message>
-        <source>Dotycnica a oskulacna kruznica</source>
-        <translation>Dotyčnica a oskulačná kružnica</translation>
-    </message>
-    <message>
         <source>V bode t (posuvnik t a Prehrat v skupine Konstrukcia v bode t) jednotkova dotycnica, normala
 a oskulacna kruznica, ktora sa krivky dotyka najtesnejsie. Krivost a polomer su v zozname.</source>
         <translation>V bode t (posuvník t a Prehrať v skupine Konštrukcia v bode t) jednotková dotyčnica, normála
@@ -869,6 +865,10 @@ a oskulačná kružnica, ktorá sa krivky dotýka najtesnejšie. Krivosť a polo
 ak nie je zapnuta ani oskulacna kruznica. Dalsie stlacenie zastavi.</source>
         <translation>Posúva t po 0,01 až po koniec krivky, od začiatku, ak t už je na konci, a zapne konštrukciu,
 ak nie je zapnutá ani oskulačná kružnica. Ďalšie stlačenie zastaví.</translation>
+    </message>
+    <message>
+        <source>Oskulacna kruznica v t</source>
+        <translation>Oskulačná kružnica v t</translation>
     </message>
 </context>
 </TS>

@@ -76,13 +76,18 @@ void AnalysisWordsView::showLines() {
     }
 }
 
+void AnalysisWordsView::setSmallest(bool smallest) {
+    smallest_ = smallest;
+    updateGeometry();
+}
+
 int AnalysisWordsView::heightFor(int rows) const {
     const int row = count() > 0 ? sizeHintForRow(0) : fontMetrics().height();
     return rows * row + 2 * frameWidth();
 }
 
 QSize AnalysisWordsView::sizeHint() const {
-    return QSize(kWidth, heightFor(std::clamp(count(), 1, kMostRows)));
+    return QSize(smallest_ ? kPlotMinWidth : kWidth, heightFor(std::clamp(count(), 1, kMostRows)));
 }
 
 QSize AnalysisWordsView::minimumSizeHint() const {

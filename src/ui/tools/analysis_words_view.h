@@ -24,6 +24,8 @@ class AnalysisWordsView : public QListWidget {
     // The words it writes, in the window's language.
     void setWords(Translate words);
     void showPanel(const TeachingPanel& panel);
+    // At the smallest useful size it asks for no more width than the plot's least.
+    void setSmallest(bool smallest);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -33,6 +35,7 @@ class AnalysisWordsView : public QListWidget {
     void showLines();
     int heightFor(int rows) const;
 
+    bool smallest_ = false;
     Translate words_ = SourceText;
     std::optional<AnalysisPanel> analysis_;
 };

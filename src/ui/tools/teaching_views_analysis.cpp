@@ -36,7 +36,7 @@ void TeachingViewsWindow::createAnalysis() {
          QT_TR_NOOP("Pri kazdom spoji dvoch usekov trieda spojitosti: Ck, ked sa zhoduju "
                     "derivacie az po k-tu,\nGk, ked sa zhoduje smer dotycnice (G1) a aj krivost "
                     "(G2). Zoznam pod polickami ich vymenuje.")},
-        {&osculating_, "Oskulacna", QT_TR_NOOP("Dotycnica a oskulacna kruznica"),
+        {&osculating_, "Oskulacna", QT_TR_NOOP("Oskulacna kruznica v t"),
          QT_TR_NOOP("V bode t (posuvnik t a Prehrat v skupine Konstrukcia v bode t) jednotkova "
                     "dotycnica, normala\na oskulacna kruznica, ktora sa krivky dotyka "
                     "najtesnejsie. Krivost a polomer su v zozname.")},
@@ -55,7 +55,7 @@ void TeachingViewsWindow::createAnalysis() {
             box->setText(tr(caption));
             box->setToolTip(tr(toolTip));
         });
-        grid->addWidget(box, row++, 0, 1, 3);
+        grid->addWidget(box, row++, 0, 1, 2);
         if (box == comb_) {
             // The comb's scale, under its box and in the keyboard's order after it.
             combScale_ = new QSlider(Qt::Horizontal, group);
@@ -78,9 +78,10 @@ void TeachingViewsWindow::createAnalysis() {
                     tr("Dlzka zubov v percentach automatickej mierky (pri 100 % ma najdlhsi zub "
                        "asi 60 pixelov)."));
             });
+            // The slider on a line of its own, so that the group is no wider than the others.
             grid->addWidget(caption, row, 0);
-            grid->addWidget(combScale_, row, 1);
-            grid->addWidget(combScaleLabel_, row++, 2);
+            grid->addWidget(combScaleLabel_, row++, 1, Qt::AlignRight);
+            grid->addWidget(combScale_, row++, 0, 1, 2);
             connect(combScale_, &QSlider::valueChanged, this, [this] {
                 showCombScale();
                 emit combScaleMoved();
@@ -95,8 +96,7 @@ void TeachingViewsWindow::createAnalysis() {
         }
     });
     analysisWords_ = new AnalysisWordsView(group);
-    grid->addWidget(analysisWords_, row, 0, 1, 3);
-    grid->setColumnStretch(1, 1);
+    grid->addWidget(analysisWords_, row, 0, 1, 2);
     showCombScale();
     groups_->addWidget(group);
 }
