@@ -89,6 +89,11 @@ TeachingViewsWindow::TeachingViewsWindow(QWidget* parent) : QDialog(parent) {
     connect(this, &QDialog::finished, this, &TeachingViewsWindow::turnEverythingOff);
 }
 
+void TeachingViewsWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    fitToContents();
+}
+
 void TeachingViewsWindow::createCompare() {
     QGroupBox* group = captionedGroup(
         QT_TR_NOOP("Porovnanie"),

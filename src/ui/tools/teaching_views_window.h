@@ -79,6 +79,10 @@ class TeachingViewsWindow : public QDialog {
     // contents scroll.
     void showPanel(const TeachingPanel& panel);
 
+  protected:
+    // It opens within the screen, as it stays there when parts come and go.
+    void showEvent(QShowEvent* event) override;
+
   signals:
     // A box was checked or cleared.
     void viewsChanged();
