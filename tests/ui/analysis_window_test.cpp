@@ -341,29 +341,57 @@ class AnalysisWindowTest : public QObject {
                  (QStringList{"Spoje: ziadne, krivka je jeden polynom", line}));
     }
 
-    // The redraw's words go through the tool window's list, in its size: a list of many lines
-    // scrolls, and the row the keyboard is on stays as the words change.
-    void theListKeepsItsRowAndSize() {
+    // The keyboard comes into the list on its first row, which a screen reader then reads. The
+    // row stays as the words change; while the keyboard is elsewhere the list holds no row, so
+    // that new words take no reader's focus away from the control the user is on. (What Orca
+    // speaks was heard under Xvfb; the offscreen platform has no reader to tell.)
+    void theKeyboardsRowInTheList() {
+        telvor::TeachingViewsWindow views(nullptr);
+        views.show();
+        QVERIFY(QTest::qWaitForWindowActive(&views));
+        auto* list = views.findChild<QListWidget*>("RozborSlova");
+        auto* box = views.findChild<QCheckBox*>("Dlzka");
+        box->setFocus();
+        telvor::TeachingPanel panel = analysedPanel();
+        views.showPanel(panel);
+        QCoreApplication::processEvents();
+        QCOMPARE(list->currentRow(), -1);
+
+        list->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(list->currentRow(), 0);
+        list->setCurrentRow(5);
+        panel.analysis->curvatureAtT = 0.5L;
+        views.showPanel(panel);
+        QCOMPARE(list->currentRow(), 5);
+        QCOMPARE(list->item(8)->text(), QString("Krivost v t: 0.5, polomer 2"));
+        panel.analysis->pieceLengths.assign(4, 10.0L);
+        views.showPanel(panel);
+        QCOMPARE(list->currentRow(), 5);
+
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        panel.analysis->pieceLengths.assign(5, 10.0L);
+        views.showPanel(panel);
+        QCoreApplication::processEvents();
+        QCOMPARE(list->currentRow(), -1);
+        QVERIFY(box->hasFocus());
+    }
+
+    // A list of many lines scrolls, in a window no higher than the screen.
+    void aLongListScrolls() {
         telvor::TeachingViewsWindow views(nullptr);
         views.show();
         auto* list = views.findChild<QListWidget*>("RozborSlova");
         telvor::TeachingPanel panel = analysedPanel();
         views.showPanel(panel);
         const int fewLines = list->height();
-        list->setCurrentRow(5);
-        panel.analysis->curvatureAtT = 0.5L;
-        views.showPanel(panel);
-        QCOMPARE(list->currentRow(), 5);
-        QCOMPARE(list->item(8)->text(), QString("Krivost v t: 0.5, polomer 2"));
-
         panel.analysis->pieceLengths.assign(40, 10.0L);
         panel.analysis->joints->assign(39, telvor::JointContinuity{2, 2, false});
         views.showPanel(panel);
         QCOMPARE(list->count(), 1 + 40 + 1 + 39 + 1);
-        QCOMPARE(list->currentRow(), 5);
         QVERIFY(list->height() > fewLines);
-        QVERIFY(list->verticalScrollBar()->isVisible() || list->verticalScrollBar()->maximum() > 0);
-        QVERIFY(views.height() <= views.screen()->availableGeometry().height());
+        QTRY_VERIFY(list->verticalScrollBar()->maximum() > 0);
+        QVERIFY(views.frameGeometry().height() <= views.screen()->availableGeometry().height());
     }
 
     // Whatever the redraw of the window's own state says goes into the list, line by line.

@@ -1,5 +1,7 @@
 #include "ui/tools/analysis_words_view.h"
 
+#include <QAccessible>
+#include <QTimer>
 #include <algorithm>
 
 #include "render/teaching/analysis_words.h"
@@ -7,12 +9,6 @@
 #include "ui/language/follow_language.h"
 
 namespace telvor {
-namespace {
-
-// As wide as the legend and the plot.
-constexpr int kWidth = 240;
-
-}  // namespace
 
 AnalysisWordsView::AnalysisWordsView(QWidget* parent) : QListWidget(parent) {
     setObjectName(QStringLiteral("RozborSlova"));
@@ -61,8 +57,10 @@ void AnalysisWordsView::showLines() {
         for (int i = 0; i < count(); ++i) {
             item(i)->setToolTip(lines[i]);
         }
-        if (row >= 0 && count() > 0) {
-            setCurrentRow(std::min(row, count() - 1));
+        // The row stays where the keyboard is in the list. Elsewhere the list has no row: a new one
+        // would take a screen reader's focus away from the control the user is on.
+        if (hasFocus() && count() > 0) {
+            setCurrentRow(std::clamp(row, 0, count() - 1));
         }
         updateGeometry();
         return;
@@ -76,9 +74,22 @@ void AnalysisWordsView::showLines() {
     }
 }
 
-void AnalysisWordsView::setSmallest(bool smallest) {
-    smallest_ = smallest;
-    updateGeometry();
+// The keyboard comes into the list on its first row, which a screen reader then reads. Qt tells the
+// reader of the list itself after this event, which would leave it with the list and how many
+// rows it has: the row follows once Qt is done.
+void AnalysisWordsView::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        if (!hasFocus() || count() == 0) {
+            return;
+        }
+        if (currentRow() < 0) {
+            setCurrentRow(0);
+        }
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(currentRow());
+        QAccessible::updateAccessibility(&focus);
+    });
 }
 
 int AnalysisWordsView::heightFor(int rows) const {
@@ -87,11 +98,7 @@ int AnalysisWordsView::heightFor(int rows) const {
 }
 
 QSize AnalysisWordsView::sizeHint() const {
-    return QSize(smallest_ ? kPlotMinWidth : kWidth, heightFor(std::clamp(count(), 1, kMostRows)));
-}
-
-QSize AnalysisWordsView::minimumSizeHint() const {
-    return QSize(kPlotMinWidth, sizeHint().height());
+    return QSize(kPlotMinWidth, heightFor(std::clamp(count(), 1, kMostRows)));
 }
 
 }  // namespace telvor

@@ -24,18 +24,19 @@ class AnalysisWordsView : public QListWidget {
     // The words it writes, in the window's language.
     void setWords(Translate words);
     void showPanel(const TeachingPanel& panel);
-    // At the smallest useful size it asks for no more width than the plot's least.
-    void setSmallest(bool smallest);
 
+    // As wide as the group makes it, at least as wide as the plot's least; as high as its lines,
+    // up to kMostRows.
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override;
 
   private:
     // The lines in the words of the language now; the row the keyboard is on stays where it was.
     void showLines();
     int heightFor(int rows) const;
 
-    bool smallest_ = false;
     Translate words_ = SourceText;
     std::optional<AnalysisPanel> analysis_;
 };

@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/tools/analysis_words_view.h"
 #include "ui/tools/panel_part_view.h"
 #include "ui/tools/teaching_views_window.h"
 
@@ -38,7 +37,6 @@ void TeachingViewsWindow::setCompact(bool compact) {
     }
     legend_->setSmallest(compact);
     plot_->setSmallest(compact);
-    analysisWords_->setSmallest(compact);
     settleLayouts();
     resize(wantedSize());
 }
