@@ -169,6 +169,49 @@ class AnalysisWindowTest : public QObject {
         QVERIFY(h.boxes.empty());
     }
 
+    // The group's captions follow the language chosen while the window is open; the comb's scale
+    // is written as each language writes a percentage.
+    void theGroupSpeaksTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("comb");
+        QTest::addColumn<QString>("scale");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("source") << "system"
+                                << "Rozbor"
+                                << "Hreben krivosti"
+                                << "120 %"
+                                << "Mierka hrebena:";
+        QTest::newRow("en") << "en"
+                            << "Analysis"
+                            << "Curvature comb"
+                            << "120%"
+                            << "Comb scale:";
+        QTest::newRow("sk") << "sk"
+                            << "Rozbor" << QString::fromUtf8("Hrebeň krivosti") << "120 %"
+                            << QString::fromUtf8("Mierka hrebeňa:");
+    }
+    void theGroupSpeaksTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, comb);
+        QFETCH(QString, scale);
+        QFETCH(QString, heard);
+        telvor::TeachingViewsWindow views(nullptr);
+        views.findChild<QSlider*>("HrebenMierka")->setValue(120);
+        for (const char* other : {"sk", "en"}) {
+            telvor::ChooseLanguage(other);
+        }
+        telvor::ChooseLanguage(language == "system" ? QString() : language);
+        auto* box = views.findChild<QCheckBox*>("Hreben");
+        QCOMPARE(qobject_cast<QGroupBox*>(box->parentWidget())->title(), title);
+        QCOMPARE(box->text(), comb);
+        QCOMPARE(views.findChild<QLabel*>("HrebenMierkaHodnota")->text(), scale);
+        QCOMPARE(QAccessible::queryAccessibleInterface(views.findChild<QSlider*>("HrebenMierka"))
+                     ->text(QAccessible::Name),
+                 heard);
+    }
+
     // Closing the window turns the analysis off with every other view; the comb's scale stays
     // as chosen for the next time.
     void closingTurnsTheAnalysisOff() {
