@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>Dlzka krivky</source>
-        <translation>Curve length</translation>
+        <translation>Arc length</translation>
     </message>
     <message>
         <source>Spoje: ziadne, krivka je jeden polynom</source>
@@ -409,6 +409,17 @@
     <message>
         <source>Rozbor</source>
         <translation>Analysis</translation>
+    </message>
+</context>
+<context>
+    <name>telvor::AnalysisWordsView</name>
+    <message>
+        <source>Vysledky rozboru</source>
+        <translation>Analysis results</translation>
+    </message>
+    <message>
+        <source>Dlzka, spojitost v spojoch a krivost v t v slovach, riadok po riadku (sipky hore a dole).</source>
+        <translation>Length, continuity at the joints and curvature at t in words, line by line (arrow keys up and down).</translation>
     </message>
 </context>
 <context>
@@ -745,12 +756,6 @@ the purple line is t.</translation>
         <translation>Basis functions</translation>
     </message>
     <message>
-        <source>Posuva t po 0,01 az po koniec krivky, od zaciatku, ak t uz je na konci, a zapne konstrukciu.
-Dalsie stlacenie zastavi.</source>
-        <translation>Moves t by 0.01 to the end of the curve, from the start if t is at the end already, and turns the construction on.
-Pressing it again stops.</translation>
-    </message>
-    <message>
         <source>Opakovat</source>
         <translation>Repeat</translation>
     </message>
@@ -791,6 +796,82 @@ the 64-bit range), overflow, division by zero, invalid operation.</translation>
     <message>
         <source>, usek %1 z %2</source>
         <translation>, piece %1 of %2</translation>
+    </message>
+    <message>
+        <source>Rozbor</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Co odlisuje konstrukcie: ako sa krivka ohyba, ako su spojene jej useky a aka je dlha.
+Slova rozboru su v zozname pod polickami; co sa neda urcit, zoznam povie aj preco.</source>
+        <translation>What tells the constructions apart: how the curve bends, how its pieces join and how long it is.
+The analysis&apos;s words are in the list under the boxes; where something cannot be found, the list says why.</translation>
+    </message>
+    <message>
+        <source>Hreben krivosti</source>
+        <translation>Curvature comb</translation>
+    </message>
+    <message>
+        <source>Na kazdej vzorke krivky zub pozdlz normaly, dlhy podla krivosti: kde sa krivka ohyba viac,
+zub je dlhsi; kde sa ohyba na druhu stranu, zub je na druhej strane krivky.
+Pri mierke 100 % ma najdlhsi zub asi 60 pixelov.</source>
+        <translation>At every sample of the curve a tooth along the normal, as long as the curvature: where the curve bends more,
+the tooth is longer; where it bends the other way, the tooth is on the other side of the curve.
+At the scale 100% the longest tooth is about 60 pixels.</translation>
+    </message>
+    <message>
+        <source>Spojitost v spojoch</source>
+        <translation>Continuity at the joints</translation>
+    </message>
+    <message>
+        <source>Pri kazdom spoji dvoch usekov trieda spojitosti: Ck, ked sa zhoduju derivacie az po k-tu,
+Gk, ked sa zhoduje smer dotycnice (G1) a aj krivost (G2). Zoznam pod polickami ich vymenuje.</source>
+        <translation>At every joint of two pieces its class of continuity: Ck where the derivatives agree up to the k-th,
+Gk where the direction of the tangent (G1) and also the curvature (G2) agree. The list under the boxes names them.</translation>
+    </message>
+    <message>
+        <source>V bode t (posuvnik t a Prehrat v skupine Konstrukcia v bode t) jednotkova dotycnica, normala
+a oskulacna kruznica, ktora sa krivky dotyka najtesnejsie. Krivost a polomer su v zozname.</source>
+        <translation>At t (the slider t and Play in the group Construction at t) the unit tangent, the normal
+and the osculating circle, which touches the curve most closely. The curvature and the radius are in the list.</translation>
+    </message>
+    <message>
+        <source>Dlzka krivky</source>
+        <translation>Arc length</translation>
+    </message>
+    <message>
+        <source>Dlzka celej krivky a kazdeho jej useku v pixeloch, v zozname pod polickami.</source>
+        <translation>The length of the whole curve and of each of its pieces in pixels, in the list under the boxes.</translation>
+    </message>
+    <message>
+        <source>Krivka pred tahom</source>
+        <translation>Curve before the drag</translation>
+    </message>
+    <message>
+        <source>Kym sa bod taha, svetla krivka pod obrazkom ukazuje krivku, aka bola na zaciatku tahu.</source>
+        <translation>While a point is dragged, a light curve under the picture shows the curve as it was when the drag began.</translation>
+    </message>
+    <message>
+        <source>Mierka hrebena:</source>
+        <translation>Comb scale:</translation>
+    </message>
+    <message>
+        <source>Dlzka zubov v percentach automatickej mierky (pri 100 % ma najdlhsi zub asi 60 pixelov).</source>
+        <translation>The length of the teeth in percent of the automatic scale (at 100% the longest tooth is about 60 pixels).</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Posuva t po 0,01 az po koniec krivky, od zaciatku, ak t uz je na konci, a zapne konstrukciu,
+ak nie je zapnuta ani oskulacna kruznica. Dalsie stlacenie zastavi.</source>
+        <translation>Moves t by 0.01 to the end of the curve, from the start if t is at the end already, and turns the construction on
+unless the osculating circle is on. Pressing it again stops.</translation>
+    </message>
+    <message>
+        <source>Oskulacna kruznica v t</source>
+        <translation>Osculating circle at t</translation>
     </message>
 </context>
 </TS>

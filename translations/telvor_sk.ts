@@ -412,6 +412,17 @@
     </message>
 </context>
 <context>
+    <name>telvor::AnalysisWordsView</name>
+    <message>
+        <source>Vysledky rozboru</source>
+        <translation>Výsledky rozboru</translation>
+    </message>
+    <message>
+        <source>Dlzka, spojitost v spojoch a krivost v t v slovach, riadok po riadku (sipky hore a dole).</source>
+        <translation>Dĺžka, spojitosť v spojoch a krivosť v t v slovách, riadok po riadku (šípky hore a dole).</translation>
+    </message>
+</context>
+<context>
     <name>telvor::ExportAnimationDialog</name>
     <message>
         <source>Exportuj animaciu</source>
@@ -742,12 +753,6 @@ Hermitove funkcie koncových bodov a derivácií. Čiary sú hodnoty 0 a 1, fial
         <translation>Bázové funkcie</translation>
     </message>
     <message>
-        <source>Posuva t po 0,01 az po koniec krivky, od zaciatku, ak t uz je na konci, a zapne konstrukciu.
-Dalsie stlacenie zastavi.</source>
-        <translation>Posúva t po 0,01 až po koniec krivky, od začiatku, ak t už je na konci, a zapne konštrukciu.
-Ďalšie stlačenie zastaví.</translation>
-    </message>
-    <message>
         <source>Opakovat</source>
         <translation>Opakovať</translation>
     </message>
@@ -788,6 +793,82 @@ niektorá chýba: rovnaké x, zlé číslo, zlý stupeň, málo bodov, mimo rozs
     <message>
         <source>, usek %1 z %2</source>
         <translation>, úsek %1 z %2</translation>
+    </message>
+    <message>
+        <source>Rozbor</source>
+        <translation>Rozbor</translation>
+    </message>
+    <message>
+        <source>Co odlisuje konstrukcie: ako sa krivka ohyba, ako su spojene jej useky a aka je dlha.
+Slova rozboru su v zozname pod polickami; co sa neda urcit, zoznam povie aj preco.</source>
+        <translation>Čo odlišuje konštrukcie: ako sa krivka ohýba, ako sú spojené jej úseky a aká je dlhá.
+Slová rozboru sú v zozname pod políčkami; čo sa nedá určiť, zoznam povie aj prečo.</translation>
+    </message>
+    <message>
+        <source>Hreben krivosti</source>
+        <translation>Hrebeň krivosti</translation>
+    </message>
+    <message>
+        <source>Na kazdej vzorke krivky zub pozdlz normaly, dlhy podla krivosti: kde sa krivka ohyba viac,
+zub je dlhsi; kde sa ohyba na druhu stranu, zub je na druhej strane krivky.
+Pri mierke 100 % ma najdlhsi zub asi 60 pixelov.</source>
+        <translation>Na každej vzorke krivky zub pozdĺž normály, dlhý podľa krivosti: kde sa krivka ohýba viac,
+zub je dlhší; kde sa ohýba na druhú stranu, zub je na druhej strane krivky.
+Pri mierke 100 % má najdlhší zub asi 60 pixelov.</translation>
+    </message>
+    <message>
+        <source>Spojitost v spojoch</source>
+        <translation>Spojitosť v spojoch</translation>
+    </message>
+    <message>
+        <source>Pri kazdom spoji dvoch usekov trieda spojitosti: Ck, ked sa zhoduju derivacie az po k-tu,
+Gk, ked sa zhoduje smer dotycnice (G1) a aj krivost (G2). Zoznam pod polickami ich vymenuje.</source>
+        <translation>Pri každom spoji dvoch úsekov trieda spojitosti: Ck, keď sa zhodujú derivácie až po k-tu,
+Gk, keď sa zhoduje smer dotyčnice (G1) a aj krivosť (G2). Zoznam pod políčkami ich vymenuje.</translation>
+    </message>
+    <message>
+        <source>V bode t (posuvnik t a Prehrat v skupine Konstrukcia v bode t) jednotkova dotycnica, normala
+a oskulacna kruznica, ktora sa krivky dotyka najtesnejsie. Krivost a polomer su v zozname.</source>
+        <translation>V bode t (posuvník t a Prehrať v skupine Konštrukcia v bode t) jednotková dotyčnica, normála
+a oskulačná kružnica, ktorá sa krivky dotýka najtesnejšie. Krivosť a polomer sú v zozname.</translation>
+    </message>
+    <message>
+        <source>Dlzka krivky</source>
+        <translation>Dĺžka krivky</translation>
+    </message>
+    <message>
+        <source>Dlzka celej krivky a kazdeho jej useku v pixeloch, v zozname pod polickami.</source>
+        <translation>Dĺžka celej krivky a každého jej úseku v pixeloch, v zozname pod políčkami.</translation>
+    </message>
+    <message>
+        <source>Krivka pred tahom</source>
+        <translation>Krivka pred ťahom</translation>
+    </message>
+    <message>
+        <source>Kym sa bod taha, svetla krivka pod obrazkom ukazuje krivku, aka bola na zaciatku tahu.</source>
+        <translation>Kým sa bod ťahá, svetlá krivka pod obrázkom ukazuje krivku, aká bola na začiatku ťahu.</translation>
+    </message>
+    <message>
+        <source>Mierka hrebena:</source>
+        <translation>Mierka hrebeňa:</translation>
+    </message>
+    <message>
+        <source>Dlzka zubov v percentach automatickej mierky (pri 100 % ma najdlhsi zub asi 60 pixelov).</source>
+        <translation>Dĺžka zubov v percentách automatickej mierky (pri 100 % má najdlhší zub asi 60 pixelov).</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Posuva t po 0,01 az po koniec krivky, od zaciatku, ak t uz je na konci, a zapne konstrukciu,
+ak nie je zapnuta ani oskulacna kruznica. Dalsie stlacenie zastavi.</source>
+        <translation>Posúva t po 0,01 až po koniec krivky, od začiatku, ak t už je na konci, a zapne konštrukciu,
+ak nie je zapnutá ani oskulačná kružnica. Ďalšie stlačenie zastaví.</translation>
+    </message>
+    <message>
+        <source>Oskulacna kruznica v t</source>
+        <translation>Oskulačná kružnica v t</translation>
     </message>
 </context>
 </TS>

@@ -56,8 +56,9 @@ legend_lines() {
     speed_box=(150 $((299 + down)))
     degree_slider=(96 $((410 + down)))
     basis_box=(30 $((434 + down)))
-    close_button=(228 $((475 + down)))
 }
+# "Zavriet" stays at the bottom, under every group.
+click_close() { tool_geometry && click_at $((tool_X + 228)) $((tool_Y + tool_HEIGHT - 24)); }
 # The current curve and the Bezier curve.
 legend_lines 2
 
@@ -137,7 +138,7 @@ shows --compare bezier --curve bezier --e3 5 --construction 0 --basis "${points[
 click_tool "${basis_box[@]}"
 eventually [ "$(tool_pixels 0096a0)" -eq 0 ] || fail "clearing Bazove funkcie left the plot"
 
-click_tool "${close_button[@]}"
+click_close
 eventually views_closed || fail "Zavriet did not close the tool window"
 shows --curve bezier --e3 5 "${points[@]}" ||
     fail "closing the tool window did not restore the picture of the design"

@@ -120,6 +120,7 @@ void TTelvor::connectHandlers() {
 void TTelvor::connectViewsWindow(TeachingViewsWindow* views) {
     bind(views, &TeachingViewsWindow::viewsChanged, Trigger::User, &TTelvor::takeViews);
     bind(views, &TeachingViewsWindow::tMoved, Trigger::Repeated, &TTelvor::takeViews);
+    bind(views, &TeachingViewsWindow::combScaleMoved, Trigger::Repeated, &TTelvor::takeViews);
     bind(views, &TeachingViewsWindow::fieldChosen, Trigger::Repeated, &TTelvor::slideField);
 }
 

@@ -21,6 +21,7 @@
 #include "state/number_text.h"
 #include "ui/language/core_texts.h"
 #include "ui/language/follow_language.h"
+#include "ui/tools/analysis_words_view.h"
 #include "ui/tools/animation_player.h"
 #include "ui/tools/panel_part_view.h"
 
@@ -69,6 +70,7 @@ TeachingViewsWindow::TeachingViewsWindow(QWidget* parent) : QDialog(parent) {
     createCompare();
     createConstruction();
     createParameters();
+    createAnalysis();
     scroll_->setWidget(contents_);
     layout->addWidget(scroll_);
     auto* buttons = new QDialogButtonBox(this);
@@ -85,6 +87,11 @@ TeachingViewsWindow::TeachingViewsWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(buttons);
     // However it closes (the button, Escape, its frame), every view goes off with it.
     connect(this, &QDialog::finished, this, &TeachingViewsWindow::turnEverythingOff);
+}
+
+void TeachingViewsWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    fitToContents();
 }
 
 void TeachingViewsWindow::createCompare() {
@@ -111,13 +118,15 @@ void TeachingViewsWindow::createCompare() {
 void TeachingViewsWindow::setWords(Translate words) {
     words_ = words;
     legend_->setWords(words);
-    plot_->setWords(std::move(words));
+    plot_->setWords(words);
+    analysisWords_->setWords(std::move(words));
 }
 
 void TeachingViewsWindow::showPanel(const TeachingPanel& panel) {
     const QSize before = contents_->sizeHint();
     legend_->showPanel(panel);
     plot_->showPanel(panel);
+    analysisWords_->showPanel(panel);
     reason_ = panel.constructionReason;
     showConstructionReason();
     constructionReason_->setVisible(reason_ != nullptr);
@@ -197,7 +206,8 @@ void TeachingViewsWindow::createPlayer(QWidget* group, QGridLayout* grid) {
         showPlayCaption();
         play_->setToolTip(
             tr("Posuva t po 0,01 az po koniec krivky, od zaciatku, ak t uz je na konci, a zapne "
-               "konstrukciu.\nDalsie stlacenie zastavi."));
+               "konstrukciu,\nak nie je zapnuta ani oskulacna kruznica. Dalsie stlacenie "
+               "zastavi."));
         loop_->setText(tr("Opakovat"));
         loop_->setToolTip(tr("Na konci krivky zacne znova od t = 0."));
         speed_->setSuffix(tr(" krokov/s"));
@@ -209,9 +219,9 @@ void TeachingViewsWindow::createPlayer(QWidget* group, QGridLayout* grid) {
     connect(loop_, &QCheckBox::toggled, player_, &AnimationPlayer::setLooping);
     connect(speed_, &QSpinBox::valueChanged, player_, &AnimationPlayer::setStepsPerSecond);
     connect(player_, &AnimationPlayer::playingChanged, this, &TeachingViewsWindow::showPlayCaption);
-    // Without the construction there is nothing to watch.
-    connect(construction_, &QCheckBox::toggled, this, [this](bool on) {
-        if (!on) {
+    // Without a view that follows t there is nothing to watch.
+    connect(construction_, &QCheckBox::toggled, this, [this] {
+        if (!followsT()) {
             player_->stop();
         }
     });
@@ -230,12 +240,18 @@ void TeachingViewsWindow::showPlayCaption() {
     play_->setText(player_->isPlaying() ? tr("Zastavit") : tr("Prehrat"));
 }
 
+bool TeachingViewsWindow::followsT() const {
+    return construction_->isChecked() || osculating_->isChecked();
+}
+
 void TeachingViewsWindow::playOrStop() {
     if (player_->isPlaying()) {
         player_->stop();
         return;
     }
-    construction_->setChecked(true);
+    if (!followsT()) {
+        construction_->setChecked(true);
+    }
     player_->play();
 }
 
@@ -311,6 +327,12 @@ ViewSettings TeachingViewsWindow::views() const {
     views.construction = construction_->isChecked();
     views.hundredths = t_->value();
     views.basis = basis_->isChecked();
+    views.comb = comb_->isChecked();
+    views.combPercent = combScale_->value();
+    views.joints = joints_->isChecked();
+    views.osculating = osculating_->isChecked();
+    views.length = length_->isChecked();
+    views.ghost = ghost_->isChecked();
     return views;
 }
 
@@ -364,10 +386,11 @@ void TeachingViewsWindow::turnEverythingOff() {
         const QSignalBlocker quiet(box);
         box->setChecked(false);
     }
-    for (QCheckBox* box : {construction_, basis_}) {
+    for (QCheckBox* box : {construction_, basis_, comb_, joints_, osculating_, length_, ghost_}) {
         const QSignalBlocker quiet(box);
         box->setChecked(false);
     }
+    showCombScale();
     emit viewsChanged();
 }
 

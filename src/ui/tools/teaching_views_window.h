@@ -23,6 +23,7 @@ class QVBoxLayout;
 
 namespace telvor {
 
+class AnalysisWordsView;
 class AnimationPlayer;
 class PanelPartView;
 
@@ -30,7 +31,8 @@ class PanelPartView;
 // It only says what the user chose; the main window keeps the state and redraws. What the views
 // show beside the picture it shows itself, from the redraw's panel: the legend under the compare
 // boxes, the plot of the blending functions under its box, and why the construction at t shows
-// nothing under the slider of t. Closing it turns every view off.
+// nothing under the slider of t, and the analysis's words under the boxes of "Rozbor". Closing it
+// turns every view off.
 class TeachingViewsWindow : public QDialog {
     Q_OBJECT
 
@@ -38,6 +40,10 @@ class TeachingViewsWindow : public QDialog {
     // The sliders' widths at the window's own size and at its smallest useful size.
     static constexpr int kSliderWidth = 180;
     static constexpr int kCompactSliderWidth = 110;
+    // The range of the comb's scale, in percent of the scale that makes its longest tooth about
+    // 60 px.
+    static constexpr int kLeastCombPercent = 10;
+    static constexpr int kMostCombPercent = 400;
 
     // The parameter fields, in the order of their sliders.
     enum Field { AlfaBeta1, Beta2, Stupen };
@@ -65,18 +71,25 @@ class TeachingViewsWindow : public QDialog {
     // The size it opens at: the wanted one.
     QSize sizeHint() const override;
 
-    // The words of the legend, the plot and the construction, in the window's language.
+    // The words of the legend, the plot, the construction and the analysis, in the window's
+    // language.
     void setWords(Translate words);
     // What the last redraw made for beside the picture. Where a part comes or goes, the window
     // takes the size it then wants, within the screen; on a screen too short for it the
     // contents scroll.
     void showPanel(const TeachingPanel& panel);
 
+  protected:
+    // It opens within the screen, as it stays there when parts come and go.
+    void showEvent(QShowEvent* event) override;
+
   signals:
     // A box was checked or cleared.
     void viewsChanged();
     // The slider of t moved.
     void tMoved();
+    // The slider of the comb's scale moved.
+    void combScaleMoved();
     // A parameter slider moved: the text it writes into the field, in the user's locale.
     void fieldChosen(Field field, const QString& text);
 
@@ -92,12 +105,17 @@ class TeachingViewsWindow : public QDialog {
     void createConstruction();
     void createPlayer(QWidget* group, QGridLayout* grid);
     void createParameters();
+    void createAnalysis();
+    // The comb's scale beside its slider, which is in use while the comb is on.
+    void showCombScale();
     void arrangeCompared(int columns);
     // A group of this window; its title and tooltip, marked with QT_TR_NOOP, follow the language.
     QGroupBox* captionedGroup(const char* title, const char* toolTip);
     // A box of this window that turns a view on or off, telling viewsChanged.
     QCheckBox* viewBox(QWidget* group, const QString& name);
     void turnEverythingOff();
+    // Whether a view that follows t is on: the construction or the osculating circle.
+    bool followsT() const;
     void playOrStop();
     // "Prehrat" or, while playing, "Zastavit".
     void showPlayCaption();
@@ -126,6 +144,14 @@ class TeachingViewsWindow : public QDialog {
     QSpinBox* speed_ = nullptr;
     std::array<ParameterSlider, 3> parameters_{};
     QCheckBox* basis_ = nullptr;
+    QCheckBox* comb_ = nullptr;
+    QSlider* combScale_ = nullptr;
+    QLabel* combScaleLabel_ = nullptr;
+    QCheckBox* joints_ = nullptr;
+    QCheckBox* osculating_ = nullptr;
+    QCheckBox* length_ = nullptr;
+    QCheckBox* ghost_ = nullptr;
+    AnalysisWordsView* analysisWords_ = nullptr;
 };
 
 }  // namespace telvor

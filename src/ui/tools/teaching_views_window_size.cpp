@@ -1,10 +1,12 @@
 // The tool window's size: the compact arrangement for small screens, the size that its contents
 // want, and keeping on the screen as the legend and the plot come and go.
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSlider>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -46,6 +48,10 @@ void TeachingViewsWindow::settleLayouts() {
         group->layout()->activate();
     }
     groups_->activate();
+    // The scroll area fits its contents to them at its next event too; where they scroll, the
+    // parts that came would be squeezed until then.
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(scroll_, &request);
 }
 
 // The groups at their full height, the button under them, and the margins around them. At the

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 
 #include "figures/animation.h"
 #include "render/has_curve.h"
@@ -156,8 +157,12 @@ ToolPlacement ToolWindows::placeBeside(const QWidget* tool, QSize size, QSize co
         }
     }
     const QRect area(area_->mapToGlobal(QPoint(0, 0)), area_->size());
-    const ToolPlacement place = PlaceToolWindow(main_->screen()->availableGeometry(), taken, area,
-                                                size + frame, compact + frame, lastResort);
+    const QRect screen = main_->screen()->availableGeometry();
+    // Where even its smallest size is higher than the screen, its contents scroll: it is as high
+    // as the screen, and has room beside the main window as well as a shorter one.
+    compact.setHeight(std::min(compact.height(), screen.height() - frame.height()));
+    const ToolPlacement place =
+        PlaceToolWindow(screen, taken, area, size + frame, compact + frame, lastResort);
     const QPoint shift = place.mainTopLeft - taken.topLeft();
     if (!shift.isNull()) {
         main_->move(main_->pos() + shift);
