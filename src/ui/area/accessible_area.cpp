@@ -6,6 +6,7 @@
 
 #include "constructions/catalog.h"
 #include "state/editor_state.h"
+#include "ui/area/accessible_status_line.h"
 #include "ui/area/image_view.h"
 #include "ui/language/core_texts.h"
 
@@ -163,6 +164,17 @@ std::vector<AreaNews> NewsBetween(const AreaSnapshot& before, const AreaSnapshot
         news.push_back({QAccessible::ObjectDestroyed, i});
     }
     return news;
+}
+
+AreaAnnouncer::AreaAnnouncer() = default;
+
+AreaAnnouncer::~AreaAnnouncer() = default;
+
+void AreaAnnouncer::say(ImageView* view, const QString& text) {
+    if (!line_) {
+        line_ = std::make_unique<AreaStatusLine>(view);
+    }
+    line_->show(text);
 }
 
 void AreaAnnouncer::announce(ImageView* view, const EditorState& state) {

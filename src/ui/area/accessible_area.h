@@ -2,12 +2,14 @@
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <memory>
 #include <vector>
 
 #include "state/point.h"
 
 namespace telvor {
 
+class AreaStatusLine;
 class ImageView;
 struct EditorState;
 
@@ -59,16 +61,23 @@ inline bool operator==(const AreaNews& a, const AreaNews& b) {
 // the last first.
 std::vector<AreaNews> NewsBetween(const AreaSnapshot& before, const AreaSnapshot& after);
 
-// Tells screen readers what changed on the drawing area since it last told them.
+// Tells screen readers what changed on the drawing area since it last told them, and says in
+// words what a step taken on it did.
 class AreaAnnouncer {
   public:
+    AreaAnnouncer();
+    ~AreaAnnouncer();
+
     void announce(ImageView* view, const EditorState& state);
+    // Speaks `text` through the area's status line.
+    void say(ImageView* view, const QString& text);
     // The language changed: the area's name and description and the names of the points told of
     // are new words.
     void announceNewWords(ImageView* view);
 
   private:
     AreaSnapshot told_;
+    std::unique_ptr<AreaStatusLine> line_;
 };
 
 }  // namespace telvor

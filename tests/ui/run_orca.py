@@ -1,0 +1,28 @@
+"""Runs Debian's Orca for a test: its debug log written line by line, so that the test can wait
+for each utterance as it comes (Orca writes it in blocks of 8 KB), and without looking for other
+Orcas of the user, whose buses this one never shares: another Orca of the same user, a desktop's
+or a test's running beside it, would keep Orca from starting, and this one would keep a desktop's
+Orca from starting.
+
+Usage: run_orca.py ORCA_ARGUMENT...
+"""
+
+import builtins
+import runpy
+import sys
+
+_open = builtins.open
+
+
+def _line_buffered_open(file, mode="r", *args, **kwargs):
+    if mode == "w" and not args and "buffering" not in kwargs:
+        kwargs["buffering"] = 1
+    return _open(file, mode, *args, **kwargs)
+
+
+builtins.open = _line_buffered_open
+sys.argv = ["orca"] + sys.argv[1:]
+launcher = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
+launcher["otherOrcas"] = lambda: []
+launcher["setProcessName"] = lambda name: None
+sys.exit(launcher["main"]())
