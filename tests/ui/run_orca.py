@@ -22,7 +22,8 @@ def _line_buffered_open(file, mode="r", *args, **kwargs):
 
 builtins.open = _line_buffered_open
 sys.argv = ["orca"] + sys.argv[1:]
-launcher = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
-launcher["otherOrcas"] = lambda: []
-launcher["setProcessName"] = lambda name: None
-sys.exit(launcher["main"]())
+main = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")["main"]
+# run_path hands back a copy of the script's names: the functions see the script's own.
+main.__globals__["otherOrcas"] = lambda: []
+main.__globals__["setProcessName"] = lambda name: None
+sys.exit(main())

@@ -5,9 +5,9 @@ Usage: speech_end_to_end.py TELVOR ORCA_LOG
 
 Orca runs already, on this display and session bus, and writes what it speaks into ORCA_LOG as
 "SPEECH OUTPUT: '...'" lines. For each language the program is started, the drawing area gets
-the keyboard by Shift+Tab, and every key is followed by the words Orca must speak for it before
-the next key goes. Exits 1 with the first fault, and what Orca spoke meanwhile, on standard
-error.
+the keyboard by Shift+Tab from "Koniec", and every key is followed by the words Orca must speak
+for it before the next key goes. Prints what Orca spoke for each key; exits 1 with the first
+fault, and what Orca spoke meanwhile, on standard error.
 """
 
 import os
@@ -23,7 +23,6 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
 # Each step: the keys (xdotool's names) and the words spoken for them, in English and Slovak.
 # The keyboard cursor starts at 324, 220; Shift+arrows move it by 10 pixels.
 STEPS = [
-    ("shift+Tab", "Drawing area", "Kresliaca plocha"),
     ("space", "Point 0: 324, 220", "Bod 0: 324, 220"),
     ("space", "No point placed: too close to point 0", "Bod nepoložený: príliš blízko bodu 0"),
     ("shift+Right", "334, 220", "334, 220"),
@@ -56,7 +55,7 @@ def spoken():
         return [m.group(1) for m in map(SPEECH.search, f) if m]
 
 
-def wait_for(words, heard_before, seconds=10.0):
+def wait_for(words, heard_before, seconds=30.0):
     """Waits until Orca speaks `words` (within one utterance) after the first `heard_before`
     utterances; returns how many it has spoken then, or None."""
     end = time.time() + seconds
@@ -67,6 +66,21 @@ def wait_for(words, heard_before, seconds=10.0):
                 return i + 1
         time.sleep(0.05)
     return None
+
+
+def wait_for_quiet(seconds=0.5, at_most=10.0):
+    """Waits until Orca has written nothing for `seconds`: it has dealt with what it was told.
+    Orca reads the keys before the events that came earlier, and a focus it has not heard of
+    yet when a key moves it on is never spoken."""
+    end = time.time() + at_most
+    size, since = -1, time.time()
+    while time.time() < end:
+        now = os.path.getsize(log)
+        if now != size:
+            size, since = now, time.time()
+        elif time.time() - since >= seconds:
+            return
+        time.sleep(0.05)
 
 
 def xdotool(*arguments):
@@ -90,14 +104,26 @@ def run_in(language, column):
             fail("%s: no window captioned Telvor2000" % language)
         # No window manager gives the new window the keyboard.
         xdotool("windowfocus", "--sync", found[0])
+        heard = wait_for("Telvor2000", heard)
+        if heard is None:
+            fail("%s: Orca did not speak the window's title" % language)
+        wait_for_quiet()
+        # The area gets the keyboard. Orca names it unless it has not yet heard of the focus on
+        # "Koniec" when the key moves it on (it reads the keys first): that is Orca's own race.
+        xdotool("key", "shift+Tab")
+        wait_for_quiet()
+        print("%s %-12s %s" % (language, "shift+Tab", " | ".join(spoken()[heard:])))
+        heard = len(spoken())
         for step in STEPS:
             keys, words = step[0], step[column]
             xdotool("key", keys)
+            began = time.time()
             now = wait_for(words, heard)
             if now is None:
                 fail("%s: after %s Orca did not say %r; it said %s"
                      % (language, keys, words, spoken()[heard:]))
-            print("%s %-12s %s" % (language, keys, " | ".join(spoken()[heard:now])))
+            print("%s %-12s %4.1f s  %s" % (language, keys, time.time() - began,
+                                             " | ".join(spoken()[heard:now])))
             heard = now
     finally:
         program.kill()

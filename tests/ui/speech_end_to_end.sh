@@ -27,7 +27,15 @@ export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/confi
     XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_STATE_HOME=$work/state
 mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null; [ "$keep_work" -eq 1 ] || rm -rf "$work"' EXIT
+orca_pid=
+# Orca lets go of its buses on SIGINT; one that does not end soon is killed.
+stop_orca() {
+    [ -n "$orca_pid" ] || return 0
+    kill -INT "$orca_pid" 2>/dev/null
+    for _ in $(seq 20); do kill -0 "$orca_pid" 2>/dev/null || return 0; sleep 0.1; done
+    kill -KILL "$orca_pid" 2>/dev/null
+}
+trap 'stop_orca; kill "${pids[@]}" 2>/dev/null; [ "$keep_work" -eq 1 ] || rm -rf "$work"' EXIT
 
 "$launcher" --launch-immediately &
 pids+=($!)
@@ -41,7 +49,7 @@ echo 'raise ImportError("no speech server in this test")' >"$work/no-speech-serv
 log=$work/orca.log
 PYTHONPATH=$work/no-speech-server "$python" "$(dirname "$0")/run_orca.py" \
     -d braille -d braille-monitor --debug-file="$log" >"$work/orca.out" 2>&1 &
-pids+=($!)
+orca_pid=$!
 for _ in $(seq 200); do
     grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$log" 2>/dev/null && break
     sleep 0.1

@@ -141,6 +141,17 @@ void AccessibleArea::dropPointsFrom(int count) {
     }
 }
 
+void AccessibleArea::say(const QString& text) {
+    if (!line_) {
+        line_ = std::make_unique<AreaStatusLine>(widget());
+    }
+    line_->show(text);
+}
+
+QAccessibleInterface* AccessibleArea::statusLine() const {
+    return line_ ? line_->line() : nullptr;
+}
+
 AreaSnapshot SnapshotOf(const EditorState& state) {
     return AreaSnapshot{ControlPoints(state), state.CurveType};
 }
@@ -166,15 +177,11 @@ std::vector<AreaNews> NewsBetween(const AreaSnapshot& before, const AreaSnapshot
     return news;
 }
 
-AreaAnnouncer::AreaAnnouncer() = default;
-
-AreaAnnouncer::~AreaAnnouncer() = default;
-
 void AreaAnnouncer::say(ImageView* view, const QString& text) {
-    if (!line_) {
-        line_ = std::make_unique<AreaStatusLine>(view);
+    auto* area = dynamic_cast<AccessibleArea*>(QAccessible::queryAccessibleInterface(view));
+    if (area != nullptr) {
+        area->say(text);
     }
-    line_->show(text);
 }
 
 void AreaAnnouncer::announce(ImageView* view, const EditorState& state) {

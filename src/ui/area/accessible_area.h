@@ -31,11 +31,17 @@ class AccessibleArea : public QAccessibleWidget {
     // Tells screen readers that the children from `count` on are gone, and lets them go.
     void dropPointsFrom(int count);
 
+    // Speaks `text` as a notification of the area's status line.
+    void say(const QString& text);
+    // The status line, made at the first notification; no child of the area.
+    QAccessibleInterface* statusLine() const;
+
   private:
     const EditorState* editorState() const;
 
     // One interface per point index, made when a screen reader first asks for it.
     mutable std::vector<QAccessible::Id> pointIds_;
+    std::unique_ptr<AreaStatusLine> line_;
 };
 
 // What a screen reader is told of the area: its curve and its points.
@@ -65,19 +71,15 @@ std::vector<AreaNews> NewsBetween(const AreaSnapshot& before, const AreaSnapshot
 // words what a step taken on it did.
 class AreaAnnouncer {
   public:
-    AreaAnnouncer();
-    ~AreaAnnouncer();
-
     void announce(ImageView* view, const EditorState& state);
     // Speaks `text` through the area's status line.
-    void say(ImageView* view, const QString& text);
+    static void say(ImageView* view, const QString& text);
     // The language changed: the area's name and description and the names of the points told of
     // are new words.
     void announceNewWords(ImageView* view);
 
   private:
     AreaSnapshot told_;
-    std::unique_ptr<AreaStatusLine> line_;
 };
 
 }  // namespace telvor

@@ -117,4 +117,8 @@ void AreaStatusLine::show(const QString& text) {
     line_->add(text);
 }
 
+QAccessibleInterface* AreaStatusLine::line() const {
+    return line_;
+}
+
 }  // namespace telvor

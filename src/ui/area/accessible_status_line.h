@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QString>
 
+class QAccessibleInterface;
+
 class QWidget;
 
 namespace telvor {
@@ -26,6 +28,8 @@ class AreaStatusLine {
     // Shows `text` as a new notification: a new object each time, so that the same words said
     // twice are heard twice.
     void show(const QString& text);
+    // The line as screen readers see it, with the last notifications as its children.
+    QAccessibleInterface* line() const;
 
   private:
     StatusLineInterface* line_;
