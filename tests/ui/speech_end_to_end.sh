@@ -47,8 +47,9 @@ gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true
 mkdir -p "$work/no-speech-server/speechd"
 echo 'raise ImportError("no speech server in this test")' >"$work/no-speech-server/speechd/__init__.py"
 log=$work/orca.log
-PYTHONPATH=$work/no-speech-server "$python" "$(dirname "$0")/run_orca.py" \
-    -d braille -d braille-monitor --debug-file="$log" >"$work/orca.out" 2>&1 &
+PYTHONPATH=$work/no-speech-server \
+    "$python" "$(dirname "$0")/run_orca.py" -d braille -d braille-monitor --debug-file="$log" \
+    >"$work/orca.out" 2>&1 &
 orca_pid=$!
 for _ in $(seq 200); do
     grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$log" 2>/dev/null && break
