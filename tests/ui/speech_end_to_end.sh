@@ -44,8 +44,9 @@ unset AT_SPI_BUS_ADDRESS
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true
 
-mkdir -p "$work/no-speech-server/speechd"
-echo 'raise ImportError("no speech server in this test")' >"$work/no-speech-server/speechd/__init__.py"
+speechd=$work/no-speech-server/speechd
+mkdir -p "$speechd"
+echo 'raise ImportError("no speech server in this test")' >"$speechd/__init__.py"
 log=$work/orca.log
 PYTHONPATH=$work/no-speech-server \
     "$python" "$(dirname "$0")/run_orca.py" -d braille -d braille-monitor --debug-file="$log" \
