@@ -14,15 +14,15 @@ TELVOR_PACKAGES=(
 # What ./test needs beyond the build: clang with libFuzzer for the fuzzing run; the validators
 # and Debian's packaging tools and package checker for the install check; gifsicle, a second
 # reader of the animations; a session bus, the accessibility bus and pyatspi for reading the
-# window as a screen reader does; numpy for the Python module's arrays; LaTeX with TikZ and
-# poppler for compiling the TikZ figures and comparing them with the PDF figures
-# (texlive-luatex: without its luaotfload, lualatex falls back to the old font encoding, as no
-# LuaLaTeX user has it).
+# window as a screen reader does, and Orca for hearing it; numpy for the Python module's arrays;
+# LaTeX with TikZ and poppler for compiling the TikZ figures and comparing them with the PDF
+# figures (texlive-luatex: without its luaotfload, lualatex falls back to the old font encoding,
+# as no LuaLaTeX user has it).
 TELVOR_TEST_PACKAGES=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream groff man-db shared-mime-info libglib2.0-bin file lintian
   gifsicle
-  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-numpy
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca python3-numpy
   texlive-latex-base texlive-pictures texlive-luatex poppler-utils
 )
 

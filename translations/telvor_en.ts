@@ -19,6 +19,62 @@
         <source>Krivka: %1</source>
         <translation>Curve: %1</translation>
     </message>
+    <message>
+        <source>Bod %1 zmazany</source>
+        <translation>Point %1 deleted</translation>
+    </message>
+    <message>
+        <source>Bod %1 pridany: %2</source>
+        <translation>Point %1 added: %2</translation>
+    </message>
+    <message>
+        <source>Bod %1 presunuty: %2</source>
+        <translation>Point %1 moved: %2</translation>
+    </message>
+    <message>
+        <source>Pocet bodov: %1</source>
+        <translation>Number of points: %1</translation>
+    </message>
+    <message>
+        <source>Bod nepolozeny: uz je %1 bodov</source>
+        <translation>No point placed: %1 points already</translation>
+    </message>
+    <message>
+        <source>Bod nepolozeny: prilis blizko bodu %1</source>
+        <translation>No point placed: too close to point %1</translation>
+    </message>
+    <message>
+        <source>Spat</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Znova</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Spat: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Znova: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>Ziadne body</source>
+        <translation>No points</translation>
+    </message>
+    <message>
+        <source>Bod %1 zdvihnuty</source>
+        <translation>Point %1 picked up</translation>
+    </message>
+    <message>
+        <source>Bod %1 polozeny: %2</source>
+        <translation>Point %1 put down: %2</translation>
+    </message>
+    <message>
+        <source>Bod %1 vrateny: %2</source>
+        <translation>Point %1 put back: %2</translation>
+    </message>
 </context>
 <context>
     <name>Curves</name>

@@ -19,6 +19,62 @@
         <source>Krivka: %1</source>
         <translation>Krivka: %1</translation>
     </message>
+    <message>
+        <source>Bod %1 zmazany</source>
+        <translation>Bod %1 zmazaný</translation>
+    </message>
+    <message>
+        <source>Bod %1 pridany: %2</source>
+        <translation>Bod %1 pridaný: %2</translation>
+    </message>
+    <message>
+        <source>Bod %1 presunuty: %2</source>
+        <translation>Bod %1 presunutý: %2</translation>
+    </message>
+    <message>
+        <source>Pocet bodov: %1</source>
+        <translation>Počet bodov: %1</translation>
+    </message>
+    <message>
+        <source>Bod nepolozeny: uz je %1 bodov</source>
+        <translation>Bod nepoložený: už je %1 bodov</translation>
+    </message>
+    <message>
+        <source>Bod nepolozeny: prilis blizko bodu %1</source>
+        <translation>Bod nepoložený: príliš blízko bodu %1</translation>
+    </message>
+    <message>
+        <source>Spat</source>
+        <translation>Späť</translation>
+    </message>
+    <message>
+        <source>Znova</source>
+        <translation>Znova</translation>
+    </message>
+    <message>
+        <source>Spat: %1</source>
+        <translation>Späť: %1</translation>
+    </message>
+    <message>
+        <source>Znova: %1</source>
+        <translation>Znova: %1</translation>
+    </message>
+    <message>
+        <source>Ziadne body</source>
+        <translation>Žiadne body</translation>
+    </message>
+    <message>
+        <source>Bod %1 zdvihnuty</source>
+        <translation>Bod %1 zdvihnutý</translation>
+    </message>
+    <message>
+        <source>Bod %1 polozeny: %2</source>
+        <translation>Bod %1 položený: %2</translation>
+    </message>
+    <message>
+        <source>Bod %1 vrateny: %2</source>
+        <translation>Bod %1 vrátený: %2</translation>
+    </message>
 </context>
 <context>
     <name>Curves</name>

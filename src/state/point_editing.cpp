@@ -24,21 +24,21 @@ int nearest(const EditorState& s, TPoint at) {
     return best;
 }
 
-bool isFree(const EditorState& s, TPoint at) {
+}  // namespace
+
+int PointTooClose(const EditorState& s, TPoint at) {
     for (int i = 0; i <= s.LastIndex; ++i) {
         const std::int64_t dx = std::int64_t{s.Points[i].X} - at.X;
         const std::int64_t dy = std::int64_t{s.Points[i].Y} - at.Y;
         if (std::abs(dx) <= kPlacementDistance && std::abs(dy) <= kPlacementDistance) {
-            return false;
+            return i;
         }
     }
-    return true;
+    return -1;
 }
 
-}  // namespace
-
 bool ClickImage(EditorState& s, TPoint at) {
-    if (!isFree(s, at) || PointCount(s) >= kMaxPoints) {
+    if (PointTooClose(s, at) >= 0 || PointCount(s) >= kMaxPoints) {
         return false;
     }
     s.LastIndex += 1;

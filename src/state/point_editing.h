@@ -9,6 +9,10 @@ namespace telvor {
 // A click places no point within this many pixels, in both x and y, of an existing point.
 inline constexpr int kPlacementDistance = 4;
 
+// The first point within kPlacementDistance of `at`, which keeps a click there from placing a
+// point; -1 when there is none.
+int PointTooClose(const EditorState& s, TPoint at);
+
 // Places a point unless it lies within kPlacementDistance of an existing point, or the list is
 // full. Returns whether the point was placed.
 bool ClickImage(EditorState& s, TPoint at);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -112,13 +113,23 @@ class PointsWindowTest : public QObject {
     // picture; the placement on larger screens is tool_window_placement_test's.)
     void coversNoControlNorTheTeachingViews_data() {
         QTest::addColumn<bool>("bodyFirst");
-        QTest::newRow("Body first") << true;
-        QTest::newRow("teaching views first") << false;
+        QTest::addColumn<int>("points");
+        QTest::newRow("Body first") << true << 3;
+        QTest::newRow("teaching views first") << false << 3;
+        // The table asks for the room of all its rows, which the screen does not have.
+        QTest::newRow("Body first, 41 points") << true << 41;
     }
     void coversNoControlNorTheTeachingViews() {
         QFETCH(bool, bodyFirst);
+        QFETCH(int, points);
         WindowHarness h;
-        h.clickAll(kThreePoints);
+        if (points == 3) {
+            h.clickAll(kThreePoints);
+        } else {
+            for (int i = 0; i < points; ++i) {
+                h.click({10 + 15 * i, 10 + 10 * i});
+            }
+        }
         telvor::PointsWindow* body = nullptr;
         telvor::TeachingViewsWindow* views = nullptr;
         if (bodyFirst) {
@@ -299,6 +310,70 @@ class PointsWindowTest : public QObject {
         QCOMPARE(h.points(), (std::vector<TPoint>{{150, 300}, {320, 120}, {500, 350}}));
         undo(h);
         QCOMPARE(h.points(), (std::vector<TPoint>{{100, 300}, {300, 100}, {500, 350}}));
+    }
+
+    // The refusal has lines of its own between the table and "Zavriet", however narrow the
+    // window and however long the text.
+    void theRefusalHasLinesOfItsOwn_data() {
+        QTest::addColumn<bool>("compact");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a fraction") << false << "12.5";
+        QTest::newRow("a fraction, narrow") << true << "12.5";
+        QTest::newRow("a long text, narrow") << true << "1234567890 1234567890 1234567890";
+    }
+    void theRefusalHasLinesOfItsOwn() {
+        QFETCH(bool, compact);
+        QFETCH(QString, typed);
+        WindowHarness h;
+        h.clickAll(kThreePoints);
+        telvor::PointsWindow* body = openBody(h);
+        QVERIFY(body != nullptr);
+        body->setCompact(compact);
+        typeInto(h, 1, 1, typed);
+        auto* message = body->findChild<QLabel*>("BodyMessage");
+        const QWidget* close = body->findChild<QWidget*>("BodyZavriet");
+        QTRY_VERIFY(message->isVisible() && !message->text().isEmpty());
+        QCoreApplication::processEvents();
+        const QRect table = tableOf(h)->geometry();
+        const QRect line = message->geometry();
+        QVERIFY2(
+            line.top() >= table.bottom() && line.bottom() < close->mapTo(body, QPoint(0, 0)).y(),
+            qPrintable(QString("table %1..%2, message %3..%4, Zavriet from %5")
+                           .arg(table.top())
+                           .arg(table.bottom())
+                           .arg(line.top())
+                           .arg(line.bottom())
+                           .arg(close->mapTo(body, QPoint(0, 0)).y())));
+        QVERIFY2(line.height() >= message->heightForWidth(line.width()),
+                 qPrintable(QString("%1 pixels for lines of %2")
+                                .arg(line.height())
+                                .arg(message->heightForWidth(line.width()))));
+    }
+
+    // Eight points need no scrolling: the table is as tall as its rows.
+    void eightPointsAreAllInSight_data() {
+        QTest::addColumn<bool>("compact");
+        QTest::newRow("at its size") << false;
+        QTest::newRow("narrow") << true;
+    }
+    void eightPointsAreAllInSight() {
+        QFETCH(bool, compact);
+        WindowHarness h;
+        h.clickAll(std::vector<QPoint>{{50, 50},
+                                       {100, 100},
+                                       {150, 150},
+                                       {200, 200},
+                                       {250, 250},
+                                       {300, 300},
+                                       {350, 350},
+                                       {400, 400}});
+        telvor::PointsWindow* body = openBody(h);
+        QVERIFY(body != nullptr);
+        body->setCompact(compact);
+        QCoreApplication::processEvents();
+        QTableWidget* table = tableOf(h);
+        QCOMPARE(table->rowCount(), 8);
+        QCOMPARE(table->verticalScrollBar()->maximum(), 0);
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "constructions/catalog.h"
 #include "state/editor_state.h"
+#include "ui/area/accessible_status_line.h"
 #include "ui/area/image_view.h"
 #include "ui/language/core_texts.h"
 
@@ -140,6 +141,17 @@ void AccessibleArea::dropPointsFrom(int count) {
     }
 }
 
+void AccessibleArea::say(const QString& text) {
+    if (!line_) {
+        line_ = std::make_unique<AreaStatusLine>(widget());
+    }
+    line_->show(text);
+}
+
+QAccessibleInterface* AccessibleArea::statusLine() const {
+    return line_ ? line_->line() : nullptr;
+}
+
 AreaSnapshot SnapshotOf(const EditorState& state) {
     return AreaSnapshot{ControlPoints(state), state.CurveType};
 }
@@ -163,6 +175,13 @@ std::vector<AreaNews> NewsBetween(const AreaSnapshot& before, const AreaSnapshot
         news.push_back({QAccessible::ObjectDestroyed, i});
     }
     return news;
+}
+
+void AreaAnnouncer::say(ImageView* view, const QString& text) {
+    auto* area = dynamic_cast<AccessibleArea*>(QAccessible::queryAccessibleInterface(view));
+    if (area != nullptr) {
+        area->say(text);
+    }
 }
 
 void AreaAnnouncer::announce(ImageView* view, const EditorState& state) {

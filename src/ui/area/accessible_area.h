@@ -2,12 +2,14 @@
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <memory>
 #include <vector>
 
 #include "state/point.h"
 
 namespace telvor {
 
+class AreaStatusLine;
 class ImageView;
 struct EditorState;
 
@@ -29,11 +31,17 @@ class AccessibleArea : public QAccessibleWidget {
     // Tells screen readers that the children from `count` on are gone, and lets them go.
     void dropPointsFrom(int count);
 
+    // Speaks `text` as a notification of the area's status line.
+    void say(const QString& text);
+    // The status line, made at the first notification; no child of the area.
+    QAccessibleInterface* statusLine() const;
+
   private:
     const EditorState* editorState() const;
 
     // One interface per point index, made when a screen reader first asks for it.
     mutable std::vector<QAccessible::Id> pointIds_;
+    std::unique_ptr<AreaStatusLine> line_;
 };
 
 // What a screen reader is told of the area: its curve and its points.
@@ -59,10 +67,13 @@ inline bool operator==(const AreaNews& a, const AreaNews& b) {
 // the last first.
 std::vector<AreaNews> NewsBetween(const AreaSnapshot& before, const AreaSnapshot& after);
 
-// Tells screen readers what changed on the drawing area since it last told them.
+// Tells screen readers what changed on the drawing area since it last told them, and says in
+// words what a step taken on it did.
 class AreaAnnouncer {
   public:
     void announce(ImageView* view, const EditorState& state);
+    // Speaks `text` through the area's status line.
+    static void say(ImageView* view, const QString& text);
     // The language changed: the area's name and description and the names of the points told of
     // are new words.
     void announceNewWords(ImageView* view);

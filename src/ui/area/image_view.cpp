@@ -146,6 +146,7 @@ void ImageView::moveCursor(int dx, int dy) {
     cursor_.moveBy(dx, dy);
     useKeyboard();
     emit moved(cursor_.position());
+    emit cursorMoved(false);
 }
 
 void ImageView::pageCursor(int step) {
@@ -155,6 +156,7 @@ void ImageView::pageCursor(int step) {
     }
     useKeyboard();
     emit moved(cursor_.position());
+    emit cursorMoved(true);
 }
 
 void ImageView::useKeyboard() {

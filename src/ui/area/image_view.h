@@ -30,6 +30,7 @@ class ImageView : public QWidget {
     const EditorState* state() const { return state_; }
 
     QPoint keyboardCursor() const { return cursor_.position(); }
+    std::optional<int> pagedPoint() const { return cursor_.pagedTo(); }
     // Whether the cursor and the focus ring show: the area has the focus and the keyboard has
     // been used here since, or the focus came by the keyboard.
     bool showsKeyboard() const { return keyboardInUse_ && hasFocus(); }
@@ -39,6 +40,8 @@ class ImageView : public QWidget {
     void pressed(Qt::MouseButton button, QPoint at);
     // The pointer or the keyboard cursor moved.
     void moved(QPoint at);
+    // After `moved`: the keys moved the keyboard cursor, by an arrow or from point to point.
+    void cursorMoved(bool paged);
     // The pointer is no longer over the area, or the keyboard left it.
     void left();
     // Escape: the drag in progress is to end with the point back where it was.

@@ -18,6 +18,8 @@ class KeyboardCursor {
     static constexpr QPoint kStart{kDrawingWidth / 2, kDrawingHeight / 2};  // the area's centre
 
     QPoint position() const { return position_; }
+    // The point Page Down / Page Up last went to, until the arrows move the cursor.
+    std::optional<int> pagedTo() const { return pagedTo_; }
 
     // Moves by (dx, dy), never off the area.
     void moveBy(int dx, int dy);

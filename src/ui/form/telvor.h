@@ -13,6 +13,7 @@
 #include "state/editor_state.h"
 #include "state/form_settings.h"
 #include "ui/area/accessible_area.h"
+#include "ui/area/accessible_news.h"
 #include "ui/handlers/modal_runner.h"
 
 class QAbstractButton;
@@ -147,6 +148,10 @@ class TTelvor : public QMainWindow {
     // What follows the state without drawing, after every handler: the history's menu entries,
     // the tool window "Body" and what screen readers are told.
     void followState();
+    // The step on the drawing area that the running handler takes, noted before it changes
+    // anything; spoken once the outermost handler has run.
+    void noteStep(AreaStep::Kind kind, TPoint at = {}, int point = -1);
+    void speakStep();
     // The text of the error box for a failure, in the language chosen.
     QString errorText(const std::exception& error) const;
     void report(Trigger trigger, const QString& text);
@@ -164,6 +169,7 @@ class TTelvor : public QMainWindow {
     // Why the last press of "Ciastkova BK" was refused, in its tooltip and accessible
     // description; nothing once a curve was chosen.
     void showPiecewiseReason();
+    QString piecewiseReason() const;
     // A change of the points as a click makes it: a step of its own, or part of the drag in
     // progress; then the redraw.
     void editPoints(const std::function<void()>& edit);
@@ -202,6 +208,7 @@ class TTelvor : public QMainWindow {
     std::unique_ptr<Work> work_;
     std::unique_ptr<ToolWindows> tools_;
     AreaAnnouncer announcer_;
+    std::optional<AreaStep> areaStep_;
 };
 
 }  // namespace telvor

@@ -17,6 +17,7 @@ void TTelvor::putBackDrag() {
     if (!IsDragging(state_)) {
         return;
     }
+    noteStep(AreaStep::Kind::PutBack, {}, state_.DragIndex);
     editPoints([this] {
         ReturnDragged(state_);
         PutDown(state_);
@@ -26,6 +27,7 @@ void TTelvor::putBackDrag() {
 
 // As a left click with "Vymazanie" checked.
 void TTelvor::deleteNearestAt(TPoint at) {
+    noteStep(AreaStep::Kind::Delete, at);
     editPoints([&] { DeleteNearest(state_, at); });
 }
 
@@ -85,11 +87,13 @@ void TTelvor::exportAnimation() {
 }
 
 void TTelvor::undoStep() {
+    noteStep(AreaStep::Kind::Undo);
     work_->undo();
     Refres();
 }
 
 void TTelvor::redoStep() {
+    noteStep(AreaStep::Kind::Redo);
     work_->redo();
     Refres();
 }

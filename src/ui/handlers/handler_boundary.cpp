@@ -34,8 +34,12 @@ void TTelvor::runHandler(Trigger trigger, const std::function<void()>& handler) 
         report(outermost, errorText(error));
     }
     followState();
+    if (!outermostCall) {
+        return;
+    }
+    speakStep();
     // A repeated input changes no step: only clicks pick up, put down and place.
-    if (outermostCall && outermost != Trigger::Repeated) {
+    if (outermost != Trigger::Repeated) {
         work_->keepTrack();
     }
 }
@@ -45,6 +49,17 @@ void TTelvor::followState() {
     menu_->Redo1->setEnabled(work_->canRedo());
     tools_->showPoints(state_);
     announcer_.announce(Image, state_);
+}
+
+void TTelvor::noteStep(AreaStep::Kind kind, TPoint at, int point) {
+    areaStep_ = AreaStep{kind, ControlPoints(state_), state_.CurveType, at, point, QString()};
+}
+
+void TTelvor::speakStep() {
+    if (areaStep_) {
+        announcer_.say(Image, SpokenNews(*areaStep_, state_));
+        areaStep_.reset();
+    }
 }
 
 void TTelvor::noteStart(Trigger trigger) {

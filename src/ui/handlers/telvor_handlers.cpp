@@ -36,6 +36,12 @@ void TTelvor::Refres() {
 }
 
 void TTelvor::clickdown(Qt::MouseButton button, TPoint at) {
+    using Kind = AreaStep::Kind;
+    if (button == Qt::LeftButton) {
+        noteStep(Vymazanie->isChecked() ? Kind::Delete : Kind::Place, at);
+    } else {
+        noteStep(IsDragging(state_) ? Kind::PutDown : Kind::PickUp, at, state_.DragIndex);
+    }
     editPoints([&] {
         if (button == Qt::LeftButton) {
             if (Vymazanie->isChecked()) {
@@ -126,6 +132,7 @@ void TTelvor::ExitClick() {
 }
 
 void TTelvor::chooseCurve(int curveType) {
+    noteStep(AreaStep::Kind::Curve);
     state_.CurveType = curveType;
     piecewiseRefused_ = false;
     showPiecewiseReason();
@@ -168,18 +175,24 @@ void TTelvor::CiastBKClick() {
         chooseCurve(kPiecewiseBezier);
         return;
     }
+    noteStep(AreaStep::Kind::Curve);
     showCurveInForce();
     piecewiseRefused_ = true;
     showPiecewiseReason();
+    areaStep_->refusal = piecewiseReason();
     QAbstractButton* button = curveGroup_->button(kPiecewiseBezier);
     QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())), button->toolTip(), button);
     Refres();
 }
 
+QString TTelvor::piecewiseReason() const {
+    return piecewiseRefused_ ? tr("Ciastkova BK potrebuje aspon %1 body.")
+                                   .arg(FindCurve(kPiecewiseBezier)->fewestPoints)
+                             : QString();
+}
+
 void TTelvor::showPiecewiseReason() {
-    const QString reason = piecewiseRefused_ ? tr("Ciastkova BK potrebuje aspon %1 body.")
-                                                   .arg(FindCurve(kPiecewiseBezier)->fewestPoints)
-                                             : QString();
+    const QString reason = piecewiseReason();
     QAbstractButton* button = curveGroup_->button(kPiecewiseBezier);
     button->setToolTip(reason);
     button->setAccessibleDescription(reason);

@@ -70,6 +70,12 @@ void TTelvor::connectHandlers() {
             runHandler(Trigger::Repeated, [this] { Move2(); });
         }
     });
+    // What the keys did with the keyboard cursor is said once the move has been handled.
+    bind(Image, &ImageView::cursorMoved, Trigger::Repeated, [this](bool paged) {
+        const QPoint at = Image->keyboardCursor();
+        noteStep(paged ? AreaStep::Kind::CursorPaged : AreaStep::Kind::CursorMoved,
+                 TPoint{at.x(), at.y()}, Image->pagedPoint().value_or(-1));
+    });
     bind(Image, &ImageView::cancelled, Trigger::User, &TTelvor::putBackDrag);
     bind(Image, &ImageView::deleteRequested, Trigger::User, [this](QPoint at) {
         deleteNearestAt(TPoint{at.x(), at.y()});

@@ -7,6 +7,7 @@
 #include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdlib>
 
 #include "ui/language/follow_language.h"
@@ -19,6 +20,25 @@ enum Column { Number, X, Y };
 // The width of the window's contents at its smallest useful size: room for a coordinate such as
 // -1000000 in each column.
 constexpr int kCompactWidth = 210;
+
+// The table's height when the window opens with few points.
+constexpr int kOpeningTableHeight = 240;
+
+// A table that asks for the room all its rows take (at least its opening height), and gives way
+// to a refusal below it: the window's layout shrinks it, and it scrolls, rather than letting the
+// refusal's lines cross it.
+class PointsTable : public QTableWidget {
+  public:
+    using QTableWidget::QTableWidget;
+
+    QSize sizeHint() const override {
+        QSize hint = QTableWidget::sizeHint();
+        const int rows =
+            horizontalHeader()->sizeHint().height() + verticalHeader()->length() + 2 * frameWidth();
+        hint.setHeight(std::max(kOpeningTableHeight, rows));
+        return hint;
+    }
+};
 
 // Plain numbers, as in point files: a group separator would read like a second coordinate.
 QString coordinate(int value) {
@@ -36,12 +56,11 @@ PointsWindow::PointsWindow(QWidget* parent) : QDialog(parent) {
     hint_ = new QLabel(this);
     layout->addWidget(hint_);
 
-    table_ = new QTableWidget(0, 3, this);
+    table_ = new PointsTable(0, 3, this);
     table_->setObjectName(QStringLiteral("BodyTable"));
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setMinimumHeight(240);
     hint_->setBuddy(table_);
     connect(table_, &QTableWidget::itemChanged, this, &PointsWindow::takeTyped);
     layout->addWidget(table_);
@@ -84,11 +103,15 @@ void PointsWindow::setCompact(bool compact) {
 void PointsWindow::showPoints(const std::vector<TPoint>& points) {
     const QScopedValueRollback<bool> showing(showing_, true);
     shown_ = points;
+    const int before = table_->rowCount();
     table_->setRowCount(static_cast<int>(points.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
         showCell(row, Number, QString::number(row));
         showCell(row, X, coordinate(points[row].X));
         showCell(row, Y, coordinate(points[row].Y));
+    }
+    if (table_->rowCount() != before) {
+        table_->updateGeometry();
     }
 }
 
