@@ -67,15 +67,18 @@ class ToolWindowPlacementTest : public QObject {
         QTest::newRow("1000 x 700: right of the drawing area")
             << QRect(0, 0, 1000, 700) << mainAt(100, 50) << QRect(QPoint(777, 100), kCompact)
             << QPoint(100, 50) << true << telvor::LastResort::OverControls;
-        QTest::newRow("800 x 600: over the left of the picture")
-            << small << mainAt(0, 0) << QRect(QPoint(28, 0), kCompact) << QPoint(0, 0) << true
-            << telvor::LastResort::OverPicture;
-        QTest::newRow("1000 x 700: over the left of the picture")
-            << QRect(0, 0, 1000, 700) << mainAt(100, 50) << QRect(QPoint(128, 100), kCompact)
-            << QPoint(100, 50) << true << telvor::LastResort::OverPicture;
+        QTest::newRow("800 x 600: over the controls, as low as the screen goes")
+            << small << mainAt(0, 0) << QRect(QPoint(586, 0), kCompact) << QPoint(0, 0) << true
+            << telvor::LastResort::OverControlsLow;
+        QTest::newRow("1000 x 700: over the controls, as low as the screen goes")
+            << QRect(0, 0, 1000, 700) << mainAt(100, 50) << QRect(QPoint(777, 100), kCompact)
+            << QPoint(100, 50) << true << telvor::LastResort::OverControlsLow;
+        QTest::newRow("1000 x 800: over the controls, at the bottom")
+            << QRect(0, 0, 1000, 800) << mainAt(100, 50) << QRect(QPoint(777, 200), kCompact)
+            << QPoint(100, 50) << true << telvor::LastResort::OverControlsLow;
         QTest::newRow("1280 x 1024: where there is room, beside it as ever")
             << QRect(0, 0, 1280, 1024) << mainAt(240, 212) << QRect(QPoint(1040, 212), kCompact)
-            << QPoint(240, 212) << true << telvor::LastResort::OverPicture;
+            << QPoint(240, 212) << true << telvor::LastResort::OverControlsLow;
     }
     void placement() {
         QFETCH(QRect, screen);

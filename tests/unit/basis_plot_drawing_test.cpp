@@ -41,7 +41,7 @@ DrawnPlot drawPlot(const BasisPlot& plot, PanelBox box) {
     Color pen = kBlack;
     Color brush = kBlack;
     const auto isFunctionColour = [](Color c) {
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < kFunctionColours; ++i) {
             if (c == FunctionColour(i) || (i < 4 && c == BlendColour(i))) {
                 return true;
             }
@@ -57,7 +57,7 @@ DrawnPlot drawPlot(const BasisPlot& plot, PanelBox box) {
         if ((call.op == Op::MoveTo || call.op == Op::LineTo) && isFunctionColour(pen)) {
             drawn.segments.push_back(call);
         }
-        if (call.op == Op::LineTo && pen == Lighter(kLightGrey, 40)) {
+        if (call.op == Op::LineTo && pen == kValueLine) {
             drawn.levels.push_back(call);
         }
         if (call.op == Op::Text) {

@@ -147,7 +147,7 @@ std::string title(const BasisPlot& plot, const Range& range, const Translate& wo
 // The values 0 and 1 as light lines labelled left of the frame; the lowest and the highest value
 // shown ticked and labelled where they lie apart from those.
 void drawValues(const BasisPlot& plot, Canvas& canvas, const Frame& f, const Range& range) {
-    UseColour(canvas, Lighter(kLightGrey, 40));
+    UseColour(canvas, kValueLine);
     for (const double level : {0.0, 1.0}) {
         line(canvas, f.left + 1, f.yOf(level), f.right - 1, f.yOf(level));
     }
@@ -267,7 +267,7 @@ void DrawBasisPlot(const BasisPlot& plot, Canvas& canvas, PanelBox box, const Tr
     drawValues(plot, canvas, f, range);
     drawTAxis(plot, canvas, box, f);
     if (plot.t) {
-        UseColour(canvas, Lighter(kPointAtT, 50));
+        UseColour(canvas, Lighter(kPointAtT, 30));
         clippedLine(canvas, f, f.xOf(*plot.t), f.top, f.xOf(*plot.t), f.bottom);
     }
     // The four weights of a piece in the colours of the construction's spokes.

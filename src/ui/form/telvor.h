@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "figures/scene_recording.h"
 #include "files/file_name.h"
 #include "raster/raster_canvas.h"
 #include "state/editor_state.h"
@@ -174,6 +175,8 @@ class TTelvor : public QMainWindow {
     ModalRunner runModal_;
     EditorState state_;
     RasterCanvas canvas_;
+    // What draws on canvas_: the scene is kept for a screen that shows it finer than the bitmap.
+    SceneRecording screen_{canvas_};
     bool startResetPending_ = true;
     bool shownOnce_ = false;
     bool modalOpen_ = false;

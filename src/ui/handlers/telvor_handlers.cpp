@@ -23,10 +23,11 @@ void TTelvor::Refres() {
     TakeSettings(state_, readSettings());
     // Scheduled first: a redraw that fails still shows what it left on the canvas.
     Image->update();
+    screen_.setRecording(Image->wantsScene());
     // What goes beside the picture is made only for a tool window that shows it; a failed
     // redraw's panel says why the views show nothing.
     try {
-        telvor::Refres(state_, canvas_, {}, tools_->panelToFill());
+        telvor::Refres(state_, screen_, {}, tools_->panelToFill());
     } catch (const TelvorError&) {
         tools_->showPanel();
         throw;
@@ -97,7 +98,8 @@ void TTelvor::Move2() {
 void TTelvor::ResetClick() {
     ResetState(state_);
     applySettings(ResetSettings());
-    ClearArea(state_, canvas_);
+    screen_.setRecording(Image->wantsScene());
+    ClearArea(state_, screen_);
     Image->update();
 }
 

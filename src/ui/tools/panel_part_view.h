@@ -10,12 +10,14 @@
 
 namespace telvor {
 
+class Canvas;
 class RasterCanvas;
 
 // A part of what the teaching views show beside the picture (the legend, or the plot of the
 // blending functions) as a widget of the tool window. It paints what the core draws into the
-// figures' panel, with the same routine, on a raster canvas of its own size, from the panel that
-// the last redraw made: a hidden part costs the redraw nothing.
+// figures' panel, with the same routine, on a raster canvas of its own size (or, on a screen of
+// more device pixels than logical ones, as vector graphics), from the panel that the last redraw
+// made: a hidden part costs the redraw nothing.
 class PanelPartView : public QWidget {
     Q_OBJECT
 
@@ -44,6 +46,7 @@ class PanelPartView : public QWidget {
   private:
     // Its description and tooltip, and the painting, in the words of the language now.
     void showWords();
+    void drawPart(Canvas& canvas) const;
     // What the part says, for a screen reader.
     QString description() const;
 

@@ -64,6 +64,8 @@ class TeachingViewsWindow : public QDialog {
     QSize wantedSize() const;
     // The size it opens at: the wanted one.
     QSize sizeHint() const override;
+    // How much taller it may grow as the legend and the plot come.
+    int growthToCome() const;
 
     // The words of the legend, the plot and the construction, in the window's language.
     void setWords(Translate words);

@@ -1,6 +1,7 @@
 // The tool window's size: the compact arrangement for small screens, the size that its contents
 // want, and keeping on the screen as the legend and the plot come and go.
 #include <QCheckBox>
+#include <QLabel>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,6 +11,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "constructions/catalog.h"
+#include "render/teaching/legend_drawing.h"
 #include "ui/tools/panel_part_view.h"
 #include "ui/tools/teaching_views_window.h"
 
@@ -65,29 +68,37 @@ QSize TeachingViewsWindow::sizeHint() const {
     return wantedSize();
 }
 
-// No higher than the screen: where it would reach below it, the window moves up, and where it
-// is higher than the whole screen the groups scroll (beside a scroll bar, which widens it unless
-// it kept room for one).
+// How much taller it gets when the legend names every curve and the plot and the construction's
+// reason show: the room to keep below it where it opens, so that it never has to move up while
+// the user ticks its boxes.
+int TeachingViewsWindow::growthToCome() const {
+    const int spacing = std::max(0, comparedGrid_->verticalSpacing());
+    const auto shown = [spacing](const QWidget* part) {
+        return part->isHidden() ? 0 : part->sizeHint().height() + spacing;
+    };
+    const auto whole = [spacing](int height) { return height + spacing; };
+    return whole(LegendHeight(Curves().size())) - shown(legend_) +
+           whole(plot_->sizeHint().height()) - shown(plot_) +
+           whole(constructionReason_->sizeHint().height()) - shown(constructionReason_);
+}
+
+// It grows downwards and keeps its place, so that a box is where the pointer left it: where it
+// would reach below the screen, the groups scroll (beside a scroll bar, which widens it unless it
+// kept room for one).
 void TeachingViewsWindow::fitToContents() {
     QSize size = wantedSize();
     const QRect screen = this->screen()->availableGeometry();
-    const int frame = frameGeometry().height() - geometry().height();
-    if (size.height() + frame > screen.height()) {
-        size.setHeight(screen.height() - frame);
+    const QRect placed = frameGeometry();
+    const int frame = placed.height() - geometry().height();
+    const int room =
+        std::max(minimumSizeHint().height(), screen.bottom() + 1 - placed.top() - frame);
+    if (size.height() > room) {
+        size.setHeight(room);
         if (!compact_) {
             size.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         }
     }
     resize(size);
-    const QRect placed = frameGeometry();
-    const QSize framed = size + (placed.size() - geometry().size());
-    const QPoint topLeft(std::clamp(placed.left(), screen.left(),
-                                    std::max(screen.left(), screen.right() + 1 - framed.width())),
-                         std::clamp(placed.top(), screen.top(),
-                                    std::max(screen.top(), screen.bottom() + 1 - framed.height())));
-    if (topLeft != placed.topLeft()) {
-        move(topLeft);
-    }
 }
 
 }  // namespace telvor

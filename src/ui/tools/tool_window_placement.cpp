@@ -60,12 +60,17 @@ ToolPlacement PlaceToolWindow(const QRect& screen, const QRect& main, const QRec
     if (const auto moved = makingRoom(screen, main, compact, true)) {
         return *moved;
     }
-    const int beside = lastResort == LastResort::OverControls ? area.right() + 1 : area.left();
-    const int left = std::clamp(beside, screen.left(),
+    // Right of the drawing area, the main window moved left as far as the tool window needs and
+    // the screen allows.
+    const int needed = area.right() + 1 + compact.width() - (screen.right() + 1);
+    const int shift = std::clamp(needed, 0, std::max(0, main.left() - screen.left()));
+    const int left = std::clamp(area.right() + 1 - shift, screen.left(),
                                 std::max(screen.left(), screen.right() + 1 - compact.width()));
-    const int top = std::clamp(area.top(), screen.top(),
-                               std::max(screen.top(), screen.bottom() + 1 - compact.height()));
-    return {QRect(QPoint(left, top), compact), main.topLeft(), true};
+    const int highest = std::max(screen.top(), screen.bottom() + 1 - compact.height());
+    const int top = lastResort == LastResort::OverControls
+                        ? std::clamp(area.top(), screen.top(), highest)
+                        : highest;
+    return {QRect(QPoint(left, top), compact), main.topLeft() - QPoint(shift, 0), true};
 }
 
 }  // namespace telvor

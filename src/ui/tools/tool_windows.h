@@ -59,7 +59,10 @@ class ToolWindows {
   private:
     void createViewsWindow(EditorState& s);
     void createPointsWindow(const EditorState& s);
-    void open(QWidget* window, const std::function<void(bool)>& setCompact, LastResort lastResort);
+    // `growthToCome` tells how much taller the window may grow once open.
+    void open(QWidget* window, const std::function<void(bool)>& setCompact, LastResort lastResort,
+              const std::function<int()>& growthToCome = {});
+    QPoint keepingRoomBelow(const QRect& tool, int growth) const;
     ToolPlacement placeBeside(const QWidget* tool, QSize size, QSize compact,
                               LastResort lastResort);
 
