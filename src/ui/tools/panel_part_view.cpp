@@ -66,6 +66,12 @@ void PanelPartView::showPanel(const TeachingPanel& panel) {
 
 void PanelPartView::setSmallest(bool smallest) {
     smallest_ = smallest;
+    narrowest_ = 0;
+    updateGeometry();
+}
+
+void PanelPartView::setNarrowest(int width) {
+    narrowest_ = width;
     updateGeometry();
 }
 
@@ -79,8 +85,9 @@ QSize PanelPartView::sizeHint() const {
 }
 
 QSize PanelPartView::minimumSizeHint() const {
-    return QSize(kPlotMinWidth, part_ == Part::Legend ? LegendHeight(legend_ ? legend_->size() : 1)
-                                                      : kPlotMinHeight);
+    return QSize(
+        narrowest_ > 0 ? narrowest_ : kPlotMinWidth,
+        part_ == Part::Legend ? LegendHeight(legend_ ? legend_->size() : 1) : kPlotMinHeight);
 }
 
 // On a screen of more device pixels than logical ones it is drawn at the screen's resolution, as

@@ -31,6 +31,8 @@ class PanelPartView : public QWidget {
     void setWords(Translate words);
     // At the smallest useful size it asks for no more room than it needs to be of use.
     void setSmallest(bool smallest);
+    // Narrower than the smallest useful width, for a screen that leaves no more room; 0 for none.
+    void setNarrowest(int width);
     // The panel of the last redraw: the part shows while the panel has it, and is painted anew at
     // the next paint.
     void showPanel(const TeachingPanel& panel);
@@ -52,6 +54,7 @@ class PanelPartView : public QWidget {
 
     Part part_;
     bool smallest_ = false;
+    int narrowest_ = 0;
     Translate words_ = SourceText;
     std::optional<std::vector<LegendEntry>> legend_;
     std::optional<BasisPlot> plot_;

@@ -66,6 +66,8 @@ class TeachingViewsWindow : public QDialog {
     QSize sizeHint() const override;
     // How much taller it may grow as the legend and the plot come.
     int growthToCome() const;
+    // Narrower than its smallest useful size, as far as it goes towards `width`.
+    void narrowTo(int width);
 
     // The words of the legend, the plot and the construction, in the window's language.
     void setWords(Translate words);

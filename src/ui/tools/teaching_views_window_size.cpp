@@ -1,10 +1,11 @@
 // The tool window's size: the compact arrangement for small screens, the size that its contents
 // want, and keeping on the screen as the legend and the plot come and go.
+#include <QAbstractSpinBox>
 #include <QCheckBox>
-#include <QLabel>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QScreen>
 #include <QSlider>
 #include <QStyle>
@@ -12,6 +13,7 @@
 #include <algorithm>
 
 #include "constructions/catalog.h"
+#include "render/teaching/basis_plot_drawing.h"
 #include "render/teaching/legend_drawing.h"
 #include "ui/tools/panel_part_view.h"
 #include "ui/tools/teaching_views_window.h"
@@ -32,12 +34,58 @@ void TeachingViewsWindow::arrangeCompared(int columns) {
 
 void TeachingViewsWindow::setCompact(bool compact) {
     compact_ = compact;
+    layout()->unsetContentsMargins();
+    for (QGroupBox* group : findChildren<QGroupBox*>()) {
+        group->layout()->unsetContentsMargins();
+    }
+    for (QAbstractSpinBox* box : findChildren<QAbstractSpinBox*>()) {
+        box->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
     arrangeCompared(compact ? 1 : 2);
     for (QSlider* slider : findChildren<QSlider*>()) {
         slider->setMinimumWidth(compact ? kCompactSliderWidth : kSliderWidth);
     }
     legend_->setSmallest(compact);
     plot_->setSmallest(compact);
+    settleLayouts();
+    resize(wantedSize());
+}
+
+// Narrower than its smallest useful size, for a screen with less room right of the drawing area:
+// less margin, shorter sliders and spin boxes, then a narrower legend and plot, each only as far
+// as it serves.
+void TeachingViewsWindow::narrowTo(int width) {
+    constexpr int kNarrowMargin = 2;
+    constexpr int kNarrowSliderWidth = 60;
+    constexpr int kNarrowPlotWidth = 130;
+    const auto excess = [this, width] {
+        settleLayouts();
+        return wantedSize().width() - width;
+    };
+    const QMargins narrow(kNarrowMargin, kNarrowMargin, kNarrowMargin, kNarrowMargin);
+    layout()->setContentsMargins(narrow);
+    for (QGroupBox* group : findChildren<QGroupBox*>()) {
+        group->layout()->setContentsMargins(narrow);
+    }
+    if (excess() > 0) {
+        for (QSlider* slider : findChildren<QSlider*>()) {
+            slider->setMinimumWidth(kNarrowSliderWidth);
+        }
+    }
+    if (const int more = excess(); more > 0) {
+        for (QAbstractSpinBox* box : findChildren<QAbstractSpinBox*>()) {
+            box->setMaximumWidth(std::max(kNarrowSliderWidth, box->sizeHint().width() - more));
+        }
+    }
+    // The legend and the plot, shown or not, as wide as the rest leaves room for: they come
+    // later, and the window is not to widen then.
+    const int besideContents = wantedSize().width() - contents_->sizeHint().width();
+    const QWidget* group = legend_->parentWidget();
+    const int groupFrame = group->sizeHint().width() - group->layout()->sizeHint().width();
+    const int partWidth = std::clamp(width - besideContents - 2 * kNarrowMargin - groupFrame,
+                                     kNarrowPlotWidth, kPlotMinWidth);
+    legend_->setNarrowest(partWidth);
+    plot_->setNarrowest(partWidth);
     settleLayouts();
     resize(wantedSize());
 }

@@ -22,8 +22,10 @@ enum class LastResort { OverControls, OverControlsLow };
 // A place where the tool window covers none of the main window, beside it on the screen: at its
 // own size if there is room, else at its smallest useful size (`compact`), else with the main
 // window moved sideways just far enough. Where the screen is too small even for that, the tool
-// window goes right of the drawing area `area`, as `lastResort` says, and the main window moves
-// left where the screen's edge would push the tool window over the area. (`main` may stand for
+// window goes right of the drawing area `area`, as `lastResort` says, the main window moving
+// left where the screen's edge would push the tool window over the area; where that is not
+// enough, the tool window is narrower than `compact` (less than half as wide it is not: it then
+// goes over the right of the picture). (`main` may stand for
 // the main window together with other windows beside it, which then move with it.)
 ToolPlacement PlaceToolWindow(const QRect& screen, const QRect& main, const QRect& area, QSize size,
                               QSize compact, LastResort lastResort = LastResort::OverControls);

@@ -55,9 +55,10 @@ void ToolWindows::openViews(EditorState& s) {
     if (views_ == nullptr) {
         createViewsWindow(s);
     }
-    open(
-        views_, [this](bool compact) { views_->setCompact(compact); }, LastResort::OverControls,
-        [this] { return views_->growthToCome(); });
+    const Shape shape{[this](bool compact) { views_->setCompact(compact); },
+                      [this](int width) { views_->narrowTo(width); },
+                      [this] { return views_->growthToCome(); }};
+    open(views_, shape, LastResort::OverControls);
 }
 
 void ToolWindows::createViewsWindow(EditorState& s) {
@@ -82,9 +83,10 @@ void ToolWindows::openPoints(const EditorState& s) {
     if (points_ == nullptr) {
         createPointsWindow(s);
     }
-    open(
-        points_, [this](bool compact) { points_->setCompact(compact); },
-        LastResort::OverControlsLow);
+    const Shape shape{[this](bool compact) { points_->setCompact(compact); },
+                      [this](int width) { points_->resize(width, points_->height()); },
+                      {}};
+    open(points_, shape, LastResort::OverControlsLow);
 }
 
 void ToolWindows::createPointsWindow(const EditorState& s) {
@@ -128,16 +130,19 @@ void ToolWindows::showPoints(const EditorState& s) {
 
 // Placed only when it opens: where the user moves an open tool window, it stays. It goes at its
 // own size or its smallest useful size, whichever placeBeside finds room for.
-void ToolWindows::open(QWidget* window, const std::function<void(bool)>& setCompact,
-                       LastResort lastResort, const std::function<int()>& growthToCome) {
+void ToolWindows::open(QWidget* window, const Shape& shape, LastResort lastResort) {
     if (!window->isVisible()) {
-        setCompact(false);
+        shape.setCompact(false);
         const QSize size = sizeWanted(window);
-        setCompact(true);
+        shape.setCompact(true);
         const QSize compact = sizeWanted(window);
         const ToolPlacement place = placeBeside(window, size, compact, lastResort);
-        setCompact(place.compact);
-        window->move(keepingRoomBelow(place.tool, growthToCome ? growthToCome() : 0));
+        shape.setCompact(place.compact);
+        const QSize frame = main_->frameGeometry().size() - main_->geometry().size();
+        if (place.tool.width() < compact.width() + frame.width()) {
+            shape.narrowTo(place.tool.width() - frame.width());
+        }
+        window->move(keepingRoomBelow(place.tool, shape.growthToCome ? shape.growthToCome() : 0));
     }
     window->show();
     window->raise();

@@ -59,9 +59,14 @@ class ToolWindows {
   private:
     void createViewsWindow(EditorState& s);
     void createPointsWindow(const EditorState& s);
-    // `growthToCome` tells how much taller the window may grow once open.
-    void open(QWidget* window, const std::function<void(bool)>& setCompact, LastResort lastResort,
-              const std::function<int()>& growthToCome = {});
+    // What placing a tool window asks of it: its arrangement at its own or its smallest useful
+    // size, narrower still where the screen leaves less room, and how much taller it may grow.
+    struct Shape {
+        std::function<void(bool)> setCompact;
+        std::function<void(int)> narrowTo;
+        std::function<int()> growthToCome;
+    };
+    void open(QWidget* window, const Shape& shape, LastResort lastResort);
     QPoint keepingRoomBelow(const QRect& tool, int growth) const;
     ToolPlacement placeBeside(const QWidget* tool, QSize size, QSize compact,
                               LastResort lastResort);
