@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "figures/vector_canvas.h"
+#include "raster/glyph_cache.h"
 
 namespace telvor {
 
@@ -128,6 +129,13 @@ void SceneRecording::replay(Canvas& canvas) const {
     }
 }
 
+QFont FineMarkerFont() {
+    QFont font = MarkerFont();
+    font.setStyleStrategy(QFont::PreferAntialias);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
 QImage DrawSceneFinely(const SceneRecording& scene, QSize area, qreal ratio) {
     QImage image(static_cast<int>(std::ceil(area.width() * ratio)),
                  static_cast<int>(std::ceil(area.height() * ratio)), QImage::Format_RGB32);
@@ -135,7 +143,7 @@ QImage DrawSceneFinely(const SceneRecording& scene, QSize area, qreal ratio) {
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    VectorCanvas canvas(painter, QSizeF(area));
+    VectorCanvas canvas(painter, QSizeF(area), FineMarkerFont());
     scene.replay(canvas);
     canvas.finish();
     return image;

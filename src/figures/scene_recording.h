@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <cstdint>
 #include <string>
@@ -74,6 +75,10 @@ class SceneRecording final : public Canvas {
     std::uint64_t version_ = 0;
     std::vector<Call> calls_;
 };
+
+// The markers' font for drawing finer than pixels on a screen: its size, smoothed and unhinted, so
+// that the letters keep the spacing of their size rather than that of hinted pixels.
+QFont FineMarkerFont();
 
 // The recorded scene drawn at the device pixel ratio given, as the vector figures draw it: the
 // curve and the views through their exact values, the texts in the markers' font, smoothed.

@@ -3,6 +3,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include "figures/scene_recording.h"
 #include "figures/vector_canvas.h"
 #include "raster/raster_canvas.h"
 #include "render/teaching/basis_plot_drawing.h"
@@ -96,7 +97,7 @@ void PanelPartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (painter.paintEngine()->paintDevice()->devicePixelRatioF() > 1) {
         painter.setRenderHint(QPainter::Antialiasing);
-        VectorCanvas canvas(painter, QSizeF(size()));
+        VectorCanvas canvas(painter, QSizeF(size()), FineMarkerFont());
         drawPart(canvas);
         canvas.finish();
         return;
