@@ -59,7 +59,12 @@ void ImageView::paintEvent(QPaintEvent* event) {
             fineVersion_ = scene_->version();
         }
         painter.drawImage(QPointF(0, 0), fine_);
+        sceneAsked_ = false;
     } else {
+        if (wantsScene() && scene_ != nullptr && !sceneAsked_) {
+            sceneAsked_ = true;
+            emit sceneWanted();
+        }
         // Without a scene each image pixel becomes a block of whole device pixels, never a blend.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.drawImage(event->rect(), image_, event->rect());

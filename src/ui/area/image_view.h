@@ -52,6 +52,9 @@ class ImageView : public QWidget {
     void cancelled();
     // Delete: the point nearest to the keyboard cursor is to go.
     void deleteRequested(QPoint at);
+    // Shown on a screen of finer pixels (wantsScene) without the scene of its bitmap: the bitmap
+    // is to be drawn again with one. Asked once until a scene comes.
+    void sceneWanted();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -76,6 +79,7 @@ class ImageView : public QWidget {
     const SceneRecording* scene_ = nullptr;
     QImage fine_;  // the scene at the screen's resolution, drawn when it or the screen changes
     std::uint64_t fineVersion_ = 0;
+    bool sceneAsked_ = false;
     bool pressStartedDoubleClick_ = false;
     KeyboardCursor cursor_;
     bool keyboardInUse_ = false;

@@ -53,6 +53,8 @@ class TTelvor : public QMainWindow {
 
     // The design's handlers (handlers/telvor_handlers.cpp).
     void Refres();
+    // The picture's scene for a screen of finer pixels, which the last drawing kept none of.
+    void drawSceneAgain();
     void clickdown(Qt::MouseButton button, TPoint at);
     void ClickImage(TPoint at);
     void MoveDrag(TPoint at);

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QToolTip>
+#include <memory>
 
 #include "constructions/catalog.h"
 #include "figures/bitmap.h"
@@ -34,6 +35,19 @@ void TTelvor::Refres() {
     }
     tools_->fitTToPieces(state_);
     tools_->showPanel();
+}
+
+// The last redraw once more, on a copy of the state, through the recording: the same pixels (a
+// preview, which the state no longer holds, goes until the pointer moves again) with their scene.
+// No handler: nothing changes, and a failure was told when the picture was first drawn.
+void TTelvor::drawSceneAgain() {
+    screen_.setRecording(Image->wantsScene());
+    auto scene = std::make_unique<EditorState>(state_);
+    try {
+        telvor::Refres(*scene, screen_);
+    } catch (const TelvorError&) {
+    }
+    Image->update();
 }
 
 void TTelvor::clickdown(Qt::MouseButton button, TPoint at) {
