@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "figures/polyline_clipping.h"
 #include "raster/glyph_cache.h"
@@ -39,8 +40,9 @@ QRectF outlined(const QRectF& box) {
 
 }  // namespace
 
-VectorCanvas::VectorCanvas(QPainter& painter, QSizeF area)
+VectorCanvas::VectorCanvas(QPainter& painter, QSizeF area, QFont font)
     : painter_(painter),
+      font_(std::move(font)),
       area_(QPointF(0, 0), area),
       brush_(toQColor(kWhite)),
       pen_(toQColor(kBlack)) {
@@ -117,20 +119,19 @@ void VectorCanvas::drawEllipse(const QRectF& pixels, QPointF centre) {
 void VectorCanvas::textOut(int x, int y, const std::string& text) {
     drawLine();
     const QString label = QString::fromStdString(text);
-    const QFont font = MarkerFont();
-    const QFontMetricsF metrics(font, painter_.device());
+    const QFontMetricsF metrics(font_, painter_.device());
     const QRectF box(x, y, metrics.horizontalAdvance(label), metrics.height());
     if (!box.intersects(area_)) {
         return;
     }
     painter_.fillRect(box, brush_);
-    painter_.setFont(font);
+    painter_.setFont(font_);
     painter_.setPen(toQColor(kBlack));
     painter_.drawText(QPointF(x, y + metrics.ascent()), label);
 }
 
 int VectorCanvas::textWidth(const std::string& text) {
-    const QFontMetricsF metrics(MarkerFont(), painter_.device());
+    const QFontMetricsF metrics(font_, painter_.device());
     return static_cast<int>(std::ceil(metrics.horizontalAdvance(QString::fromStdString(text))));
 }
 

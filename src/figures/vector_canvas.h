@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include "raster/glyph_cache.h"
 #include "render/canvas.h"
 #include "state/editor_state.h"
 
@@ -18,7 +19,9 @@ namespace telvor {
 // operation begins or the drawing ends.
 class VectorCanvas : public Canvas {
   public:
-    explicit VectorCanvas(QPainter& painter, QSizeF area = QSizeF(kDrawingWidth, kDrawingHeight));
+    // The texts are in the markers' font, or the one given (a screen's, say).
+    explicit VectorCanvas(QPainter& painter, QSizeF area = QSizeF(kDrawingWidth, kDrawingHeight),
+                          QFont font = MarkerFont());
 
     // Draws what is still open. Call once the redraw is done, also after a failed one.
     void finish();
@@ -45,6 +48,7 @@ class VectorCanvas : public Canvas {
     QPen outline() const;
 
     QPainter& painter_;
+    QFont font_;
     QRectF area_;
     QColor brush_;
     QColor pen_;

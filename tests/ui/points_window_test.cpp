@@ -66,24 +66,6 @@ void undo(WindowHarness& h) {
     h.w().findChild<QAction*>("Undo1")->trigger();
 }
 
-// The main window's controls that `window` covers, by name.
-QStringList coveredControls(WindowHarness& h, const QWidget* window) {
-    QStringList names{"Label4",   "Label5", "Label6",    "E1",   "E2",  "E3",
-                      "LomCiara", "Riad",   "Vymazanie", "Vykr", "Res", "Exit2"};
-    for (const char* button : kCurveButtons) {
-        names << button;
-    }
-    QStringList covered;
-    for (const QString& name : names) {
-        const QWidget* control = h.control(name.toLatin1().constData());
-        if (window->frameGeometry().intersects(
-                QRect(control->mapToGlobal(QPoint(0, 0)), control->size()))) {
-            covered << name;
-        }
-    }
-    return covered;
-}
-
 }  // namespace
 
 class PointsWindowTest : public QObject {
@@ -107,11 +89,11 @@ class PointsWindowTest : public QObject {
         QCOMPARE(rows(h).last(), QString("3: 600, 200"));
     }
 
-    // "Body" goes where it covers none of the main window's controls nor the teaching views'
-    // window, whichever of the two tool windows opens first. (The test's screen is as large as
-    // the main window: both go over it, the teaching views over the controls, "Body" over the
-    // picture; the placement on larger screens is tool_window_placement_test's.)
-    void coversNoControlNorTheTeachingViews_data() {
+    // Neither tool window covers the picture, whichever of the two opens first. (The test's
+    // screen is as large as the main window: both go over the controls, the teaching views from
+    // the drawing area's top, "Body" from the screen's bottom; the placement on larger screens is
+    // tool_window_placement_test's.)
+    void coversNothingOfThePicture_data() {
         QTest::addColumn<bool>("bodyFirst");
         QTest::addColumn<int>("points");
         QTest::newRow("Body first") << true << 3;
@@ -119,7 +101,7 @@ class PointsWindowTest : public QObject {
         // The table asks for the room of all its rows, which the screen does not have.
         QTest::newRow("Body first, 41 points") << true << 41;
     }
-    void coversNoControlNorTheTeachingViews() {
+    void coversNothingOfThePicture() {
         QFETCH(bool, bodyFirst);
         QFETCH(int, points);
         WindowHarness h;
@@ -141,9 +123,11 @@ class PointsWindowTest : public QObject {
         }
         QVERIFY(body && views);
         QVERIFY(QTest::qWaitForWindowExposed(views));
-        QCOMPARE(coveredControls(h, body), QStringList());
-        QVERIFY(!body->frameGeometry().intersects(views->frameGeometry()));
-        QVERIFY(h.w().screen()->availableGeometry().contains(body->frameGeometry()));
+        const QWidget* area = h.control("Image");
+        const QRect picture(area->mapToGlobal(QPoint(0, 0)), area->size());
+        QVERIFY(!body->frameGeometry().intersects(picture));
+        QVERIFY(!views->frameGeometry().intersects(picture));
+        QVERIFY(views->frameGeometry().top() <= body->frameGeometry().top());
     }
 
     // The main window's keys work while "Body" is the active window.

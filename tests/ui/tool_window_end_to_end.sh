@@ -74,7 +74,7 @@ shows --curve b-spline --construction 5.4 "${points[@]}" ||
 press ctrl+y
 shows --curve b-spline --construction 5.4 || fail "Ctrl+Y in the tool window did not redo Reset"
 # The plot under its box and the legend under the compare boxes, on the points again: the tool
-# window grows, moves up as far as it must and lets its groups scroll rather than reach below the
+# window grows downwards and lets its groups scroll rather than reach below the
 # screen or over the main window; the picture gets the Lagrange curve under it and nothing of the
 # two.
 place_points

@@ -61,21 +61,33 @@ class ToolWindowPlacementTest : public QObject {
             << QRect(1600, 0, 1024, 768) << mainAt(1712, 84) << QRect(QPoint(2410, 84), kCompact)
             << QPoint(1610, 84) << true << telvor::LastResort::OverControls;
         const QRect small(0, 0, 800, 600);
-        QTest::newRow("800 x 600: right of the drawing area, over the controls")
-            << small << mainAt(0, 0) << QRect(QPoint(586, 0), kCompact) << QPoint(0, 0) << true
+        QTest::newRow("800 x 600: right of the drawing area, over the controls, narrower")
+            << small << mainAt(0, 0) << QRect(677, 0, 123, 600) << QPoint(0, 0) << true
             << telvor::LastResort::OverControls;
         QTest::newRow("1000 x 700: right of the drawing area")
             << QRect(0, 0, 1000, 700) << mainAt(100, 50) << QRect(QPoint(777, 100), kCompact)
             << QPoint(100, 50) << true << telvor::LastResort::OverControls;
-        QTest::newRow("800 x 600: over the left of the picture")
-            << small << mainAt(0, 0) << QRect(QPoint(28, 0), kCompact) << QPoint(0, 0) << true
-            << telvor::LastResort::OverPicture;
-        QTest::newRow("1000 x 700: over the left of the picture")
-            << QRect(0, 0, 1000, 700) << mainAt(100, 50) << QRect(QPoint(128, 100), kCompact)
-            << QPoint(100, 50) << true << telvor::LastResort::OverPicture;
+        QTest::newRow("800 x 600: over the controls, as low as the screen goes")
+            << small << mainAt(0, 0) << QRect(677, 0, 123, 600) << QPoint(0, 0) << true
+            << telvor::LastResort::OverControlsLow;
+        QTest::newRow("1280 x 1024 at 1.5 times: the main window moves left, the tool is narrower")
+            << QRect(0, 0, 853, 683) << mainAt(31, 40) << QRect(677, 83, 176, 600) << QPoint(0, 40)
+            << true << telvor::LastResort::OverControls;
+        QTest::newRow("660 x 700: no room right of the area, over the picture's right")
+            << QRect(0, 0, 660, 700) << mainAt(0, 0) << QRect(QPoint(446, 70), kCompact)
+            << QPoint(0, 0) << true << telvor::LastResort::OverControls;
+        QTest::newRow("2560 x 1600 at twice the scale: beside it, compact")
+            << QRect(0, 0, 1280, 800) << mainAt(240, 100) << QRect(QPoint(1040, 100), kCompact)
+            << QPoint(240, 100) << true << telvor::LastResort::OverControls;
+        QTest::newRow("1000 x 700: over the controls, as low as the screen goes")
+            << QRect(0, 0, 1000, 700) << mainAt(100, 50) << QRect(QPoint(777, 100), kCompact)
+            << QPoint(100, 50) << true << telvor::LastResort::OverControlsLow;
+        QTest::newRow("1000 x 800: over the controls, at the bottom")
+            << QRect(0, 0, 1000, 800) << mainAt(100, 50) << QRect(QPoint(777, 200), kCompact)
+            << QPoint(100, 50) << true << telvor::LastResort::OverControlsLow;
         QTest::newRow("1280 x 1024: where there is room, beside it as ever")
             << QRect(0, 0, 1280, 1024) << mainAt(240, 212) << QRect(QPoint(1040, 212), kCompact)
-            << QPoint(240, 212) << true << telvor::LastResort::OverPicture;
+            << QPoint(240, 212) << true << telvor::LastResort::OverControlsLow;
     }
     void placement() {
         QFETCH(QRect, screen);
@@ -89,10 +101,15 @@ class ToolWindowPlacementTest : public QObject {
         QCOMPARE(place.tool, tool);
         QCOMPARE(place.mainTopLeft, mainTopLeft);
         QCOMPARE(place.compact, compact);
-        // Wherever there is room, it covers nothing of the main window.
+        // Wherever there is room, it covers nothing of the main window, and wherever there is
+        // room for half of it right of the drawing area, nothing of the picture.
         QVERIFY(screen.contains(place.tool));
         if (screen.width() >= main.width() + kCompact.width()) {
             QVERIFY(!place.tool.intersects(QRect(place.mainTopLeft, main.size())));
+        }
+        const QRect area = areaOf(main).translated(place.mainTopLeft - main.topLeft());
+        if (screen.right() - area.right() >= kCompact.width() / 2) {
+            QVERIFY(!place.tool.intersects(area));
         }
     }
 };

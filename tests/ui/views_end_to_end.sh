@@ -129,7 +129,7 @@ shows --compare bezier --curve bezier --e3 5 --construction 0 "${points[@]}" ||
 [ "$(tool_pixels 0096a0)" -eq 0 ] || fail "a plot shows before Bazove funkcie is checked"
 click_tool "${basis_box[@]}"
 eventually [ "$(tool_pixels 0096a0)" -gt 50 ] || fail "Bazove funkcie showed no plot in the tool window"
-[ "$(tool_pixels d2781e)" -gt 20 ] || fail "the plot lacks its second function's colour"
+[ "$(tool_pixels d26e00)" -gt 20 ] || fail "the plot lacks its second function's colour"
 tool_geometry
 [ $((tool_Y + tool_HEIGHT)) -le 1024 ] || fail "the tool window with the plot reaches below the screen"
 [ "$tool_X" -ge $((cx + 792)) ] || fail "the tool window with the plot covers the main window"

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
@@ -746,6 +747,78 @@ class ViewsWindowTest : public QObject {
         h.control<QCheckBox>("BazoveFunkcie")->click();
         QVERIFY(!legend->isVisible() && !plot->isVisible());
         QVERIFY(h.boxes.empty());
+    }
+
+    // Ticked one after another, the boxes grow the window (the legend, the plot) but never move
+    // it: the next box is where the pointer expects it.
+    void tickingTheBoxesLeavesTheWindowWhereItIs() {
+        WindowHarness h;
+        h.clickAll(kPoints);
+        h.press("Bezier");
+        auto* views = openViews(h);
+        QVERIFY(QTest::qWaitForWindowExposed(views));
+        const QPoint at = views->pos();
+        const int height = views->height();
+        QStringList boxes;
+        for (const telvor::CurveKind& kind : telvor::Curves()) {
+            boxes << QStringLiteral("Porovnaj") + QString::fromLatin1(kind.name);
+        }
+        boxes << "Konstrukcia"
+              << "BazoveFunkcie";
+        for (const QString& name : boxes) {
+            h.control<QCheckBox>(name.toLatin1().constData())->click();
+            QCoreApplication::processEvents();
+            QCOMPARE(views->pos(), at);
+        }
+        QVERIFY(views->height() > height);
+        const QRect screen = views->screen()->availableGeometry();
+        QVERIFY(views->frameGeometry().bottom() <= screen.bottom());
+    }
+
+    // On a screen of more device pixels than logical ones the legend and the plot are drawn at
+    // its resolution: the same parts as on the bitmap, not the bitmap magnified.
+    void theLegendAndThePlotAreDrawnAtTheScreensResolution() {
+        WindowHarness h;
+        h.clickAll(kPoints);
+        h.press("bspline");
+        openViews(h);
+        h.control<QCheckBox>("Porovnajlagrange")->click();
+        h.control<QCheckBox>("BazoveFunkcie")->click();
+        for (const char* name : {"Legenda", "BazoveFunkcieGraf"}) {
+            auto* part = h.w().findChild<telvor::PanelPartView*>(name);
+            QVERIFY(part && part->isVisible());
+            const QImage bitmap = shown(part);
+            QImage fine(part->size() * 2, QImage::Format_RGB32);
+            fine.setDevicePixelRatio(2);
+            fine.fill(Qt::red);
+            part->render(&fine);
+            int differing = 0;
+            int dark = 0;
+            int darkKept = 0;
+            for (int y = 0; y < fine.height(); ++y) {
+                for (int x = 0; x < fine.width(); ++x) {
+                    QVERIFY2(fine.pixel(x, y) != qRgb(255, 0, 0), "a device pixel left unpainted");
+                    differing += fine.pixel(x, y) != bitmap.pixel(x / 2, y / 2) ? 1 : 0;
+                }
+            }
+            for (int y = 0; y < bitmap.height(); ++y) {
+                for (int x = 0; x < bitmap.width(); ++x) {
+                    if (qGray(bitmap.pixel(x, y)) < 100) {
+                        ++dark;
+                        bool near = false;
+                        for (int dy = -2; dy <= 3 && !near; ++dy) {
+                            for (int dx = -2; dx <= 3 && !near; ++dx) {
+                                const QPoint p(2 * x + dx, 2 * y + dy);
+                                near = fine.rect().contains(p) && qGray(fine.pixel(p)) < 160;
+                            }
+                        }
+                        darkKept += near ? 1 : 0;
+                    }
+                }
+            }
+            QVERIFY2(differing > 200, name);
+            QVERIFY2(dark > 50 && darkKept >= dark * 95 / 100, name);
+        }
     }
 
     // Hidden, the plot is not painted, however often the redraw runs; shown, each redraw paints

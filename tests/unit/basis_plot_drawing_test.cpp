@@ -32,6 +32,7 @@ struct DrawnPlot {
     std::vector<Call> segments;  // moveTo and lineTo pairs, as pixels
     std::vector<Call> levels;
     std::vector<std::string> texts;
+    std::string title;  // its lines, written before the frame, joined
 };
 
 DrawnPlot drawPlot(const BasisPlot& plot, PanelBox box) {
@@ -41,7 +42,7 @@ DrawnPlot drawPlot(const BasisPlot& plot, PanelBox box) {
     Color pen = kBlack;
     Color brush = kBlack;
     const auto isFunctionColour = [](Color c) {
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < kFunctionColours; ++i) {
             if (c == FunctionColour(i) || (i < 4 && c == BlendColour(i))) {
                 return true;
             }
@@ -57,11 +58,14 @@ DrawnPlot drawPlot(const BasisPlot& plot, PanelBox box) {
         if ((call.op == Op::MoveTo || call.op == Op::LineTo) && isFunctionColour(pen)) {
             drawn.segments.push_back(call);
         }
-        if (call.op == Op::LineTo && pen == Lighter(kLightGrey, 40)) {
+        if (call.op == Op::LineTo && pen == kValueLine) {
             drawn.levels.push_back(call);
         }
         if (call.op == Op::Text) {
             drawn.texts.push_back(call.text);
+            if (drawn.frame.c == 0) {
+                drawn.title += (drawn.title.empty() ? "" : " ") + call.text;
+            }
         }
     }
     return drawn;
@@ -125,9 +129,62 @@ TEST(BasisPlot, TheFrameFitsTheValues) {
             for (const std::string& label : c.valueLabels) {
                 EXPECT_TRUE(hasText(drawn, label)) << c.name << ": no " << label;
             }
-            const std::string title = drawn.texts.front();
+            const std::string& title = drawn.title;
             EXPECT_EQ(title.find("orezane") != std::string::npos, c.clipped)
                 << c.name << ": " << title;
+        }
+    }
+}
+
+// Nothing the plot writes is cut by its box: the title breaks into lines, the values' labels
+// find room left of the frame, and a row of swatches too long for the box gives way to numbers
+// under the functions, none of them touching the next. In the panel and in the narrowest box a
+// tool window gives the plot.
+TEST(BasisPlot, EveryWordStaysInsideTheBox) {
+    struct Case {
+        const char* name;
+        CurveNumber curve;
+        int points;
+        const char* e1;
+    };
+    const Case cases[] = {
+        {"Lagrange through 41 points, clipped", kLagrange, 41, "1"},
+        {"cardinal at Alfa 5", kCardinal, 5, "5"},
+        {"B-spline of 6 points", kBSpline, 6, "1"},
+        {"Bezier of 7 points", kBezier, 7, "1"},
+        {"B-spline of 20 points", kBSpline, 20, "1"},
+    };
+    for (const Case& c : cases) {
+        std::vector<TPoint> points;
+        for (int i = 0; i < c.points; ++i) {
+            points.push_back({5 + 15 * i, 40 + (i * 37) % 360});
+        }
+        auto s = MakeState(points, c.curve);
+        SetFields(*s, c.e1, "0", "3");
+        s->Views.hundredths = 150;
+        const BasisPlot plot = PlotOf(*s);
+        for (const PanelBox box : {kPanelPlotBox, PanelBox{0, 0, kPlotMinWidth, kPlotMinHeight},
+                                   PanelBox{0, 0, 130, kPlotMinHeight}}) {
+            RecordingCanvas canvas;
+            DrawBasisPlot(plot, canvas, box, SourceText);
+            std::vector<std::pair<std::int64_t, std::int64_t>> keyLine;  // the texts' spans
+            for (const Call& call : canvas.calls) {
+                if (call.op != Op::Text) {
+                    continue;
+                }
+                const std::int64_t right = call.a + canvas.textWidth(call.text);
+                EXPECT_TRUE(call.a >= box.left && right <= box.right())
+                    << c.name << ", box " << box.width << ": \"" << call.text << "\" at " << call.a
+                    << ".." << right;
+                if (call.b == box.bottom() - 13 - 5) {
+                    for (const auto& [left, end] : keyLine) {
+                        EXPECT_TRUE(call.a >= end + 3 || right + 3 <= left)
+                            << c.name << ", box " << box.width << ": \"" << call.text
+                            << "\" crowds another key";
+                    }
+                    keyLine.push_back({call.a, right});
+                }
+            }
         }
     }
 }

@@ -165,8 +165,9 @@ TEST(VectorFigure, DrawsTheViewsFromTheirValues) {
     for (const auto& line : svg.polylines) {
         const bool offPixels = std::any_of(line.vertices.begin(), line.vertices.end(),
                                            [](QPointF p) { return p.y() != std::round(p.y()); });
+        // Neither the band's fill nor its two edges are functions.
         functions += line.vertices.size() > 100 && offPixels && line.stroke != kBlue &&
-                     line.stroke != "#ffd78c";
+                     line.stroke != "#ffd78c" && line.stroke != "#a0691e";
     }
     EXPECT_EQ(functions, 5);
 }

@@ -21,6 +21,8 @@ constexpr int kTickLength = 3;
 constexpr int kSwatchWidth = 12;
 // Every colour shows once while the functions are at most this many.
 constexpr std::size_t kKeyedByRow = 6;
+// Between two numbers of the key under the functions: enough to read them as two.
+constexpr int kKeyGap = 8;
 // The values shown: the splines' weights lie in [0, 1], the cardinal spline's dip below 0, and
 // the interpolation polynomials' swing far out, which would flatten everything else.
 constexpr double kLowestShown = -1.5;
@@ -144,10 +146,51 @@ std::string title(const BasisPlot& plot, const Range& range, const Translate& wo
     return title;
 }
 
+// The title in as many lines as the box needs, each broken after a colon or a comma; the top of
+// what follows it.
+int drawTitle(Canvas& canvas, PanelBox box, int top, const std::string& title) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    while (from < title.size()) {
+        const std::size_t mark = title.find_first_of(":,", from);
+        const std::size_t end = mark == std::string::npos ? title.size() : mark + 1;
+        parts.push_back(title.substr(from, end - from));
+        from = title.find_first_not_of(' ', end);
+        from = from == std::string::npos ? title.size() : from;
+    }
+    std::string line;
+    for (const std::string& part : parts) {
+        const std::string longer = line.empty() ? part : line + " " + part;
+        if (!line.empty() && canvas.textWidth(longer) > box.width - 2 * kMargin) {
+            text(canvas, box.left + kMargin, top, line);
+            top += kTextHeight;
+            line = part;
+        } else {
+            line = longer;
+        }
+    }
+    text(canvas, box.left + kMargin, top, line);
+    return top + kTextHeight;
+}
+
+// Room left of the frame for the widest value that may be labelled there, inside the box.
+int valueRoom(const BasisPlot& plot, Canvas& canvas, const Range& range) {
+    int widest = std::max(canvas.textWidth("0"), canvas.textWidth("1"));
+    if (range.lowest < 0) {
+        widest =
+            std::max(widest, canvas.textWidth(WeightText(range.lowest, plot.decimalSeparator)));
+    }
+    if (range.highest > 1) {
+        widest =
+            std::max(widest, canvas.textWidth(WeightText(range.highest, plot.decimalSeparator)));
+    }
+    return std::max(kValueRoom, widest + kTickLength + 2);
+}
+
 // The values 0 and 1 as light lines labelled left of the frame; the lowest and the highest value
 // shown ticked and labelled where they lie apart from those.
 void drawValues(const BasisPlot& plot, Canvas& canvas, const Frame& f, const Range& range) {
-    UseColour(canvas, Lighter(kLightGrey, 40));
+    UseColour(canvas, kValueLine);
     for (const double level : {0.0, 1.0}) {
         line(canvas, f.left + 1, f.yOf(level), f.right - 1, f.yOf(level));
     }
@@ -217,11 +260,20 @@ void keyEntry(Canvas& canvas, int x, int y, Color colour, const std::string& key
 void drawKey(const BlendingFunctions& functions, Canvas& canvas, PanelBox box, const Frame& f,
              int top, Color (*colourOf)(int)) {
     const std::size_t count = std::min(functions.keys.size(), functions.values.size());
-    if (count <= kKeyedByRow || functions.homes.size() < count) {
+    const auto entryWidth = [&](std::size_t i) {
+        return kSwatchWidth + 3 + canvas.textWidth(functions.keys[i]) + 9;
+    };
+    int rowWidth = kMargin;
+    for (std::size_t i = 0; i < count; ++i) {
+        rowWidth += entryWidth(i);
+    }
+    // A row that the box cuts gives way to the numbers under the homes, where there are homes.
+    const bool rowFits = rowWidth - 9 <= box.width;
+    if ((count <= kKeyedByRow && rowFits) || functions.homes.size() < count) {
         int x = box.left + kMargin;
         for (std::size_t i = 0; i < count; ++i) {
             keyEntry(canvas, x, top, colourOf(static_cast<int>(i)), functions.keys[i], false);
-            x += kSwatchWidth + 3 + canvas.textWidth(functions.keys[i]) + 9;
+            x += entryWidth(i);
         }
         return;
     }
@@ -230,16 +282,34 @@ void drawKey(const BlendingFunctions& functions, Canvas& canvas, PanelBox box, c
     std::stable_sort(order.begin(), order.end(), [&functions](std::size_t a, std::size_t b) {
         return functions.homes[a] < functions.homes[b];
     });
-    int free = box.left;
-    for (const std::size_t i : order) {
+    // Where each number goes, if anywhere: the last one first, so that both ends show.
+    const auto placed = [&](std::size_t i) -> std::optional<int> {
         const double home = functions.homes[i];
         const int width = canvas.textWidth(functions.keys[i]);
         const int x = static_cast<int>(std::lround(f.xOf(home))) - width / 2;
-        if (home < 0 || home > 1 || x < free || x + width > box.right()) {
+        if (home < 0 || home > 1 || x < box.left || x + width > box.right()) {
+            return std::nullopt;
+        }
+        return x;
+    };
+    std::optional<std::size_t> last;
+    for (auto i = order.rbegin(); i != order.rend() && !last; ++i) {
+        last = placed(*i) ? std::optional<std::size_t>(*i) : std::nullopt;
+    }
+    int free = box.left;
+    const int end = last ? *placed(*last) - kKeyGap : box.right();
+    for (const std::size_t i : order) {
+        const std::optional<int> x = placed(i);
+        const int width = canvas.textWidth(functions.keys[i]);
+        if (i == last || !x || *x < free || *x + width > end) {
             continue;
         }
-        keyEntry(canvas, x, top, colourOf(static_cast<int>(i)), functions.keys[i], true);
-        free = x + width + 3;
+        keyEntry(canvas, *x, top, colourOf(static_cast<int>(i)), functions.keys[i], true);
+        free = *x + width + kKeyGap;
+    }
+    if (last) {
+        keyEntry(canvas, *placed(*last), top, colourOf(static_cast<int>(*last)),
+                 functions.keys[*last], true);
     }
 }
 
@@ -250,24 +320,22 @@ void DrawBasisPlot(const BasisPlot& plot, Canvas& canvas, PanelBox box, const Tr
     canvas.rectangle(box.left, box.top, box.right(), box.bottom());
     const BlendingFunctions& functions = plot.functions;
     const Range range = fittedRange(functions);
-    const int titleTop = box.top + 2;
-    text(canvas, box.left + kMargin, titleTop, title(plot, range, words));
+    const int titleBottom = drawTitle(canvas, box, box.top + 2, title(plot, range, words));
     if (plot.reason != nullptr) {
-        text(canvas, box.left + kMargin, titleTop + kTextHeight + 2,
-             words(kViewsContext, plot.reason));
+        text(canvas, box.left + kMargin, titleBottom + 2, words(kViewsContext, plot.reason));
         return;
     }
 
     const int keyTop = box.bottom() - kTextHeight - 5;
-    const Frame f(box.left + kValueRoom, titleTop + kTextHeight + 8, box.right() - kRightRoom,
-                  keyTop - kTextHeight - kTickLength - 4, range);
+    const Frame f(box.left + valueRoom(plot, canvas, range), titleBottom + 8,
+                  box.right() - kRightRoom, keyTop - kTextHeight - kTickLength - 4, range);
     canvas.setBrushColor(kWhite);
     canvas.setPenColor(kLightGrey);
     canvas.rectangle(f.left, f.top, f.right + 1, f.bottom + 1);
     drawValues(plot, canvas, f, range);
     drawTAxis(plot, canvas, box, f);
     if (plot.t) {
-        UseColour(canvas, Lighter(kPointAtT, 50));
+        UseColour(canvas, Lighter(kPointAtT, 30));
         clippedLine(canvas, f, f.xOf(*plot.t), f.top, f.xOf(*plot.t), f.bottom);
     }
     // The four weights of a piece in the colours of the construction's spokes.

@@ -19,7 +19,7 @@ struct PointConstruction {
 // Made once the current construction has filled the sample table.
 PointConstruction ConstructPointAtT(const EditorState& s);
 
-// The construction's parts in light colours, with the point itself as a dot: the abscissa, the
+// The construction's parts in the views' colours, with the point itself as a dot: the abscissa, the
 // piece as a band, a control net, the levels of an interpolation scheme, the blended points with
 // their weights, handles and the tangent, basis values as bars, terms added up, in this order.
 // Meant for the cleared area, under the picture; draws nothing when there are no parts.

@@ -1,5 +1,6 @@
 #include "render/teaching/construction_parts.h"
 
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -15,6 +16,25 @@ constexpr int kHandleRadius = 2;
 
 PlanePoint plane(Extended x, Extended y) {
     return {x, y};
+}
+
+// The polyline moved `by` pixels sideways, along the normal at each vertex (that of the chord
+// through its neighbours; where they coincide, the one before).
+Polyline alongside(const Polyline& line, Extended by) {
+    Polyline moved;
+    PlanePoint normal;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const PlanePoint& before = line[i == 0 ? 0 : i - 1];
+        const PlanePoint& after = line[i + 1 < line.size() ? i + 1 : i];
+        const Extended dx = after.x - before.x;
+        const Extended dy = after.y - before.y;
+        const Extended length = std::hypot(dx, dy);
+        if (length > 0 && std::isfinite(length)) {
+            normal = {-dy / length, dx / length};
+        }
+        moved.push_back({line[i].x + by * normal.x, line[i].y + by * normal.y});
+    }
+    return moved;
 }
 
 }  // namespace
@@ -39,6 +59,11 @@ void DrawPieceBand(const EditorState& s, Canvas& canvas, int column) {
             }
             DrawPolyline(canvas, shifted);
         }
+    }
+    // The fill is light; its edges, just outside it, are what shows the band on white.
+    UseColour(canvas, kPieceEdge);
+    for (const Extended side : {-kHalfWidth - 1, kHalfWidth + 1}) {
+        DrawPolyline(canvas, alongside(piece, side));
     }
     UseColour(canvas, kLightGrey);
     DrawDot(canvas, piece.front(), 2);
@@ -77,7 +102,7 @@ void DrawSpokes(const EditorState& s, Canvas& canvas, const std::vector<Spoke>& 
     }
     for (const auto& [to, blend] : blended) {
         const auto [x, y] = to;
-        UseColour(canvas, Lighter(BlendColour(blend.first), 45));
+        UseColour(canvas, BlendColour(blend.first));
         DrawSegment(canvas, point, ToPlane({x, y}));
         canvas.setBrushColor(kWhite);
         canvas.textOut(x + 4, y - 16, WeightText(blend.weight, s.DecimalSeparator));
@@ -109,7 +134,7 @@ void DrawBars(const EditorState& s, Canvas& canvas, const std::vector<Bar>& bars
     const int base = s.MaxY - kUnit;
     UseColour(canvas, kLightGrey);
     DrawSegment(canvas, plane(s.MinX, base), plane(s.MaxX, base));
-    UseColour(canvas, Lighter(BlendColour(0), 40));
+    UseColour(canvas, BlendColour(0));
     for (const Bar& bar : bars) {
         const Extended top = base - kUnit * Extended(bar.value);
         for (int dx = -1; dx <= 1; ++dx) {
@@ -123,7 +148,7 @@ void DrawTerms(Canvas& canvas, double x, const std::vector<Extended>& terms) {
     Extended sum = 0;
     for (std::size_t i = 0; i < terms.size(); ++i) {
         const Extended next = sum + terms[i];
-        UseColour(canvas, Lighter(BlendColour(static_cast<int>(i % 2) * 2), 30));
+        UseColour(canvas, BlendColour(static_cast<int>(i % 2) * 2));
         for (int dx = 2; dx <= 4; ++dx) {
             DrawSegment(canvas, plane(along + dx, sum), plane(along + dx, next));
         }

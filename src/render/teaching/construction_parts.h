@@ -9,14 +9,14 @@
 
 namespace telvor {
 
-// The parts of the construction at t, each drawn as the construction hands it over, in light
-// colours (see DrawConstruction for their order).
+// The parts of the construction at t, each drawn as the construction hands it over, in the
+// views' colours (see DrawConstruction for their order).
 
 // The vertical line across the area at the abscissa x.
 void DrawAbscissa(const EditorState& s, Canvas& canvas, double x);
 
-// The piece that holds t, as a light band five pixels wide under its blue polyline, with its
-// two ends marked.
+// The piece that holds t, as a light band five pixels wide under its blue polyline, edged on both
+// sides, with its two ends marked.
 void DrawPieceBand(const EditorState& s, Canvas& canvas, int column);
 
 // A control net in grey, with its computed points marked.

@@ -13,8 +13,8 @@ std::uint8_t between(std::uint8_t from, std::uint8_t to, int step, int steps) {
 }  // namespace
 
 Color LevelColour(int level, int levels) {
-    constexpr Color kNear{140, 200, 155};
-    constexpr Color kFar{240, 170, 110};
+    constexpr Color kNear{0, 140, 90};
+    constexpr Color kFar{200, 70, 110};
     const int steps = levels > 1 ? levels - 1 : 1;
     return {between(kNear.r, kFar.r, level, steps), between(kNear.g, kFar.g, level, steps),
             between(kNear.b, kFar.b, level, steps)};
@@ -31,15 +31,19 @@ Color BlendColour(int i) {
 }
 
 Color FunctionColour(int i) {
-    constexpr std::array<Color, 6> kColours{{
-        {0, 150, 160},
-        {210, 120, 30},
-        {120, 90, 210},
-        {60, 160, 60},
-        {200, 80, 140},
-        {140, 120, 60},
+    constexpr std::array<Color, kFunctionColours> kColours{{
+        {0, 150, 160},   // teal
+        {210, 110, 0},   // orange
+        {120, 90, 210},  // violet
+        {50, 150, 50},   // green
+        {200, 60, 140},  // magenta
+        {140, 110, 50},  // brown
+        {30, 110, 220},  // blue
+        {220, 40, 40},   // red
+        {70, 70, 110},   // slate
+        {0, 100, 80},    // dark green
     }};
-    return kColours[static_cast<std::size_t>(i % 6)];
+    return kColours[static_cast<std::size_t>(i % kFunctionColours)];
 }
 
 Color Lighter(Color colour, int percent) {

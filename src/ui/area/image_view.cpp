@@ -2,10 +2,12 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
 #include <functional>
 
+#include "figures/scene_recording.h"
 #include "state/editor_state.h"
 #include "ui/area/area_focus_mark.h"
 
@@ -49,9 +51,24 @@ ImageView::ImageView(const QImage& image, QWidget* parent) : QWidget(parent), im
 
 void ImageView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    // On high-DPI screens each image pixel becomes a block of whole device pixels, never a blend.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(event->rect(), image_, event->rect());
+    // The device painted on: the screen's backing store, or an image that the widget renders to.
+    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+    if (ratio > 1 && scene_ != nullptr && scene_->hasScene()) {
+        if (fine_.devicePixelRatio() != ratio || fineVersion_ != scene_->version()) {
+            fine_ = DrawSceneFinely(*scene_, image_.size(), ratio);
+            fineVersion_ = scene_->version();
+        }
+        painter.drawImage(QPointF(0, 0), fine_);
+        sceneAsked_ = false;
+    } else {
+        if (wantsScene() && scene_ != nullptr && !sceneAsked_) {
+            sceneAsked_ = true;
+            emit sceneWanted();
+        }
+        // Without a scene each image pixel becomes a block of whole device pixels, never a blend.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(event->rect(), image_, event->rect());
+    }
     if (showsKeyboard()) {
         DrawKeyboardCursor(painter, cursor_.position());
     }

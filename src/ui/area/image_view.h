@@ -3,20 +3,23 @@
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
+#include <cstdint>
 
 #include "ui/area/keyboard_cursor.h"
 
 namespace telvor {
 
 class AreaFocusMark;
+class SceneRecording;
 struct EditorState;
 
 // The drawing area on screen: shows the canvas's bitmap one image pixel per logical pixel and
-// reports the mouse in image pixels. The keys act at a keyboard cursor, as the mouse acts at the
-// pointer: Space is a left click, Enter a right click, the arrows (10 pixels with Shift) and
-// Page Down / Page Up move it. Of its own it draws only that cursor, over the picture while the
-// keyboard is in use here, and a ring around the area that shows the focus; the canvas never
-// holds either.
+// reports the mouse in image pixels. On a screen of more device pixels than logical ones it
+// shows the scene of the bitmap drawn at the screen's resolution instead, where it has one. The
+// keys act at a keyboard cursor, as the mouse acts at the pointer: Space is a left click, Enter a
+// right click, the arrows (10 pixels with Shift) and Page Down / Page Up move it. Of its own it
+// draws only that cursor, over the picture while the keyboard is in use here, and a ring around the
+// area that shows the focus; the canvas never holds either.
 class ImageView : public QWidget {
     Q_OBJECT
 
@@ -28,6 +31,10 @@ class ImageView : public QWidget {
     // The state whose points the keys page through and a screen reader reads; borrowed.
     void setState(const EditorState* state) { state_ = state; }
     const EditorState* state() const { return state_; }
+    // The scene that the bitmap was drawn from, recorded while a device pixel has less than a
+    // logical pixel's size (wantsScene); borrowed.
+    void setScene(const SceneRecording* scene) { scene_ = scene; }
+    bool wantsScene() const { return devicePixelRatioF() > 1; }
 
     QPoint keyboardCursor() const { return cursor_.position(); }
     std::optional<int> pagedPoint() const { return cursor_.pagedTo(); }
@@ -48,6 +55,9 @@ class ImageView : public QWidget {
     void cancelled();
     // Delete: the point nearest to the keyboard cursor is to go.
     void deleteRequested(QPoint at);
+    // Shown on a screen of finer pixels (wantsScene) without the scene of its bitmap: the bitmap
+    // is to be drawn again with one. Asked once until a scene comes.
+    void sceneWanted();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -69,6 +79,10 @@ class ImageView : public QWidget {
 
     const QImage& image_;
     const EditorState* state_ = nullptr;
+    const SceneRecording* scene_ = nullptr;
+    QImage fine_;  // the scene at the screen's resolution, drawn when it or the screen changes
+    std::uint64_t fineVersion_ = 0;
+    bool sceneAsked_ = false;
     bool pressStartedDoubleClick_ = false;
     KeyboardCursor cursor_;
     bool keyboardInUse_ = false;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "figures/scene_recording.h"
 #include "files/file_name.h"
 #include "raster/raster_canvas.h"
 #include "state/editor_state.h"
@@ -53,6 +54,8 @@ class TTelvor : public QMainWindow {
 
     // The design's handlers (handlers/telvor_handlers.cpp).
     void Refres();
+    // The picture's scene for a screen of finer pixels, which the last drawing kept none of.
+    void drawSceneAgain();
     void clickdown(Qt::MouseButton button, TPoint at);
     void ClickImage(TPoint at);
     void MoveDrag(TPoint at);
@@ -180,6 +183,8 @@ class TTelvor : public QMainWindow {
     ModalRunner runModal_;
     EditorState state_;
     RasterCanvas canvas_;
+    // What draws on canvas_: the scene is kept for a screen that shows it finer than the bitmap.
+    SceneRecording screen_{canvas_};
     bool startResetPending_ = true;
     bool shownOnce_ = false;
     bool modalOpen_ = false;

@@ -62,6 +62,7 @@ void TTelvor::createControls() {
     Image = place(new ImageView(canvas_.image(), client), "Image",
                   QRect(24, 24, kDrawingWidth, kDrawingHeight));
     Image->setState(&state_);
+    Image->setScene(&screen_);
     createCurveButtons();
     createFields();
     createCheckBoxes();

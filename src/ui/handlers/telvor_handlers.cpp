@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QToolTip>
+#include <memory>
 
 #include "constructions/catalog.h"
 #include "figures/bitmap.h"
@@ -23,16 +24,30 @@ void TTelvor::Refres() {
     TakeSettings(state_, readSettings());
     // Scheduled first: a redraw that fails still shows what it left on the canvas.
     Image->update();
+    screen_.setRecording(Image->wantsScene());
     // What goes beside the picture is made only for a tool window that shows it; a failed
     // redraw's panel says why the views show nothing.
     try {
-        telvor::Refres(state_, canvas_, {}, tools_->panelToFill());
+        telvor::Refres(state_, screen_, {}, tools_->panelToFill());
     } catch (const TelvorError&) {
         tools_->showPanel();
         throw;
     }
     tools_->fitTToPieces(state_);
     tools_->showPanel();
+}
+
+// The last redraw once more, on a copy of the state, through the recording: the same pixels (a
+// preview, which the state no longer holds, goes until the pointer moves again) with their scene.
+// No handler: nothing changes, and a failure was told when the picture was first drawn.
+void TTelvor::drawSceneAgain() {
+    screen_.setRecording(Image->wantsScene());
+    auto scene = std::make_unique<EditorState>(state_);
+    try {
+        telvor::Refres(*scene, screen_);
+    } catch (const TelvorError&) {
+    }
+    Image->update();
 }
 
 void TTelvor::clickdown(Qt::MouseButton button, TPoint at) {
@@ -103,7 +118,8 @@ void TTelvor::Move2() {
 void TTelvor::ResetClick() {
     ResetState(state_);
     applySettings(ResetSettings());
-    ClearArea(state_, canvas_);
+    screen_.setRecording(Image->wantsScene());
+    ClearArea(state_, screen_);
     Image->update();
 }
 

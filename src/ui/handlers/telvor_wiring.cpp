@@ -77,6 +77,8 @@ void TTelvor::connectHandlers() {
                  TPoint{at.x(), at.y()}, Image->pagedPoint().value_or(-1));
     });
     bind(Image, &ImageView::cancelled, Trigger::User, &TTelvor::putBackDrag);
+    // Moved to a screen of finer pixels, the area asks for the scene of its picture.
+    connect(Image, &ImageView::sceneWanted, this, &TTelvor::drawSceneAgain, Qt::QueuedConnection);
     bind(Image, &ImageView::deleteRequested, Trigger::User, [this](QPoint at) {
         deleteNearestAt(TPoint{at.x(), at.y()});
     });

@@ -1,7 +1,10 @@
 #include "ui/tools/panel_part_view.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
+#include "figures/scene_recording.h"
+#include "figures/vector_canvas.h"
 #include "raster/raster_canvas.h"
 #include "render/teaching/basis_plot_drawing.h"
 #include "render/teaching/legend_drawing.h"
@@ -64,6 +67,12 @@ void PanelPartView::showPanel(const TeachingPanel& panel) {
 
 void PanelPartView::setSmallest(bool smallest) {
     smallest_ = smallest;
+    narrowest_ = 0;
+    updateGeometry();
+}
+
+void PanelPartView::setNarrowest(int width) {
+    narrowest_ = width;
     updateGeometry();
 }
 
@@ -77,23 +86,37 @@ QSize PanelPartView::sizeHint() const {
 }
 
 QSize PanelPartView::minimumSizeHint() const {
-    return QSize(kPlotMinWidth, part_ == Part::Legend ? LegendHeight(legend_ ? legend_->size() : 1)
-                                                      : kPlotMinHeight);
+    return QSize(
+        narrowest_ > 0 ? narrowest_ : kPlotMinWidth,
+        part_ == Part::Legend ? LegendHeight(legend_ ? legend_->size() : 1) : kPlotMinHeight);
 }
 
+// On a screen of more device pixels than logical ones it is drawn at the screen's resolution, as
+// the vector figures draw the panel; else on its bitmap, as the raster figures do.
 void PanelPartView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (painter.paintEngine()->paintDevice()->devicePixelRatioF() > 1) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        VectorCanvas canvas(painter, QSizeF(size()), FineMarkerFont());
+        drawPart(canvas);
+        canvas.finish();
+        return;
+    }
     if (!canvas_ || canvas_->image().size() != size()) {
         canvas_ = std::make_unique<RasterCanvas>(size());
     }
-    const PanelBox box{0, 0, width(), height()};
     canvas_->beginRedraw();
-    if (part_ == Part::Legend && legend_) {
-        DrawLegend(*legend_, *canvas_, box, words_);
-    } else if (part_ == Part::Plot && plot_) {
-        DrawBasisPlot(*plot_, *canvas_, box, words_);
-    }
-    QPainter painter(this);
+    drawPart(*canvas_);
     painter.drawImage(0, 0, canvas_->image());
+}
+
+void PanelPartView::drawPart(Canvas& canvas) const {
+    const PanelBox box{0, 0, width(), height()};
+    if (part_ == Part::Legend && legend_) {
+        DrawLegend(*legend_, canvas, box, words_);
+    } else if (part_ == Part::Plot && plot_) {
+        DrawBasisPlot(*plot_, canvas, box, words_);
+    }
 }
 
 QString PanelPartView::description() const {

@@ -70,6 +70,10 @@ class TeachingViewsWindow : public QDialog {
     QSize wantedSize() const;
     // The size it opens at: the wanted one.
     QSize sizeHint() const override;
+    // How much taller it may grow as the legend and the plot come.
+    int growthToCome() const;
+    // Narrower than its smallest useful size, as far as it goes towards `width`.
+    void narrowTo(int width);
 
     // The words of the legend, the plot, the construction and the analysis, in the window's
     // language.

@@ -60,12 +60,26 @@ ToolPlacement PlaceToolWindow(const QRect& screen, const QRect& main, const QRec
     if (const auto moved = makingRoom(screen, main, compact, true)) {
         return *moved;
     }
-    const int beside = lastResort == LastResort::OverControls ? area.right() + 1 : area.left();
-    const int left = std::clamp(beside, screen.left(),
-                                std::max(screen.left(), screen.right() + 1 - compact.width()));
-    const int top = std::clamp(area.top(), screen.top(),
-                               std::max(screen.top(), screen.bottom() + 1 - compact.height()));
-    return {QRect(QPoint(left, top), compact), main.topLeft(), true};
+    // Right of the drawing area, the main window moved left as far as the tool window needs and
+    // the screen allows. Where even that leaves less room than the smallest size, the tool window
+    // is to be narrower still; only where it would be less than half as wide does it go over the
+    // picture's edge.
+    const int needed = area.right() + 1 + compact.width() - (screen.right() + 1);
+    const int shift = std::clamp(needed, 0, std::max(0, main.left() - screen.left()));
+    const int beside = area.right() + 1 - shift;
+    const int room = screen.right() + 1 - beside;
+    QSize tool = compact;
+    int left = beside;
+    if (room < compact.width() / 2) {
+        left = std::max(screen.left(), screen.right() + 1 - compact.width());
+    } else {
+        tool.setWidth(std::min(compact.width(), room));
+    }
+    const int highest = std::max(screen.top(), screen.bottom() + 1 - tool.height());
+    const int top = lastResort == LastResort::OverControls
+                        ? std::clamp(area.top(), screen.top(), highest)
+                        : highest;
+    return {QRect(QPoint(left, top), tool), main.topLeft() - QPoint(shift, 0), true};
 }
 
 }  // namespace telvor

@@ -49,13 +49,16 @@ ToolWindows::ToolWindows(QMainWindow* main, const QWidget* area,
     : main_(main), area_(area), fields_(fields), connect_(std::move(connect)) {}
 
 // Where it covers nothing of the main window (nor of "Body"), so that the picture and the
-// controls stay in sight and in reach; on a screen too small for that, over the controls.
+// controls stay in sight and in reach; on a screen too small for that, over the controls, never
+// over the picture.
 void ToolWindows::openViews(EditorState& s) {
     if (views_ == nullptr) {
         createViewsWindow(s);
     }
-    open(
-        views_, [this](bool compact) { views_->setCompact(compact); }, LastResort::OverControls);
+    const Shape shape{[this](bool compact) { views_->setCompact(compact); },
+                      [this](int width) { views_->narrowTo(width); },
+                      [this] { return views_->growthToCome(); }};
+    open(views_, shape, LastResort::OverControls);
 }
 
 void ToolWindows::createViewsWindow(EditorState& s) {
@@ -74,14 +77,16 @@ void ToolWindows::createViewsWindow(EditorState& s) {
 }
 
 // As the teaching views' window is placed, beside the main window and the other tool window,
-// covering neither; on a screen too small for that, over the left of the picture, so that the
-// controls and the teaching views stay in reach.
+// covering neither; on a screen too small for that, over the controls as low as the screen goes,
+// so that the picture stays in sight and the teaching views' boxes in reach.
 void ToolWindows::openPoints(const EditorState& s) {
     if (points_ == nullptr) {
         createPointsWindow(s);
     }
-    open(
-        points_, [this](bool compact) { points_->setCompact(compact); }, LastResort::OverPicture);
+    const Shape shape{[this](bool compact) { points_->setCompact(compact); },
+                      [this](int width) { points_->resize(width, points_->height()); },
+                      {}};
+    open(points_, shape, LastResort::OverControlsLow);
 }
 
 void ToolWindows::createPointsWindow(const EditorState& s) {
@@ -125,20 +130,31 @@ void ToolWindows::showPoints(const EditorState& s) {
 
 // Placed only when it opens: where the user moves an open tool window, it stays. It goes at its
 // own size or its smallest useful size, whichever placeBeside finds room for.
-void ToolWindows::open(QWidget* window, const std::function<void(bool)>& setCompact,
-                       LastResort lastResort) {
+void ToolWindows::open(QWidget* window, const Shape& shape, LastResort lastResort) {
     if (!window->isVisible()) {
-        setCompact(false);
+        shape.setCompact(false);
         const QSize size = sizeWanted(window);
-        setCompact(true);
+        shape.setCompact(true);
         const QSize compact = sizeWanted(window);
         const ToolPlacement place = placeBeside(window, size, compact, lastResort);
-        setCompact(place.compact);
-        window->move(place.tool.topLeft());
+        shape.setCompact(place.compact);
+        const QSize frame = main_->frameGeometry().size() - main_->geometry().size();
+        if (place.tool.width() < compact.width() + frame.width()) {
+            shape.narrowTo(place.tool.width() - frame.width());
+        }
+        window->move(keepingRoomBelow(place.tool, shape.growthToCome ? shape.growthToCome() : 0));
     }
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+// The window's place moved up as far as it takes for it to grow by `growth` on the screen, as far
+// as the screen's top: then it need not move when it grows.
+QPoint ToolWindows::keepingRoomBelow(const QRect& tool, int growth) const {
+    const QRect screen = main_->screen()->availableGeometry();
+    const int lowest = screen.bottom() + 1 - tool.height() - growth;
+    return QPoint(tool.left(), std::max(screen.top(), std::min(tool.top(), lowest)));
 }
 
 // Beside the main window and the other tool window when that is open, covering neither; where

@@ -59,7 +59,15 @@ class ToolWindows {
   private:
     void createViewsWindow(EditorState& s);
     void createPointsWindow(const EditorState& s);
-    void open(QWidget* window, const std::function<void(bool)>& setCompact, LastResort lastResort);
+    // What placing a tool window asks of it: its arrangement at its own or its smallest useful
+    // size, narrower still where the screen leaves less room, and how much taller it may grow.
+    struct Shape {
+        std::function<void(bool)> setCompact;
+        std::function<void(int)> narrowTo;
+        std::function<int()> growthToCome;
+    };
+    void open(QWidget* window, const Shape& shape, LastResort lastResort);
+    QPoint keepingRoomBelow(const QRect& tool, int growth) const;
     ToolPlacement placeBeside(const QWidget* tool, QSize size, QSize compact,
                               LastResort lastResort);
 
