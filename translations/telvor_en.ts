@@ -868,7 +868,7 @@ The analysis&apos;s words are in the list under the boxes; where something canno
         <translation>Curvature comb</translation>
     </message>
     <message>
-        <source>Na kazdej vzorke krivky zub pozdlz normaly, dlhy podla krivosti: kde sa krivka ohyba viac,
+        <source>Na kazdej vzorke krivky zub kolmo na krivku, dlhy podla krivosti: kde sa krivka ohyba viac,
 zub je dlhsi; kde sa ohyba na druhu stranu, zub je na druhej strane krivky.
 Pri mierke 100 % ma najdlhsi zub asi 60 pixelov.</source>
         <translation>At every sample of the curve a tooth along the normal, as long as the curvature: where the curve bends more,

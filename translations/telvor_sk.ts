@@ -865,10 +865,10 @@ Slová rozboru sú v zozname pod políčkami; čo sa nedá určiť, zoznam povie
         <translation>Hrebeň krivosti</translation>
     </message>
     <message>
-        <source>Na kazdej vzorke krivky zub pozdlz normaly, dlhy podla krivosti: kde sa krivka ohyba viac,
+        <source>Na kazdej vzorke krivky zub kolmo na krivku, dlhy podla krivosti: kde sa krivka ohyba viac,
 zub je dlhsi; kde sa ohyba na druhu stranu, zub je na druhej strane krivky.
 Pri mierke 100 % ma najdlhsi zub asi 60 pixelov.</source>
-        <translation>Na každej vzorke krivky zub pozdĺž normály, dlhý podľa krivosti: kde sa krivka ohýba viac,
+        <translation>Na každej vzorke krivky zub kolmo na krivku, dlhý podľa krivosti: kde sa krivka ohýba viac,
 zub je dlhší; kde sa ohýba na druhú stranu, zub je na druhej strane krivky.
 Pri mierke 100 % má najdlhší zub asi 60 pixelov.</translation>
     </message>

@@ -104,12 +104,20 @@ int difference(QRgb a, QRgb b) {
                      std::abs(qBlue(a) - qBlue(b))});
 }
 
+// White, black and the greys between them (channels within 8 of each other).
+bool isNeutral(QRgb colour) {
+    const int highest = std::max({qRed(colour), qGreen(colour), qBlue(colour)});
+    const int lowest = std::min({qRed(colour), qGreen(colour), qBlue(colour)});
+    return highest - lowest <= 8;
+}
+
 // The share of the coloured pixels of `a` whose pixel in `b` has about the same colour. A pixel
-// is coloured when the nearest of the figure's colours is neither white nor black and it lies
-// within 40 of it in every channel (the edges that antialiasing blends with white are left
-// out); its match lies within 80. Texts are left out too: their fonts differ (the document's
-// font, the program's DejaVu Sans), and the boxes behind them differ in width, which hides a
-// little more or less of a line in one picture. With the lines where they belong, 98.9 % to
+// is coloured when the nearest of the figure's colours is neither white, nor black, nor a grey,
+// and it lies within 40 of it in every channel (the edges that antialiasing blends with white
+// are left out); its match lies within 80. Greys are left out with black because the
+// antialiased edges of black letters pass for them. Texts are left out too: their fonts differ (the
+// document's font, the program's DejaVu Sans), and the boxes behind them differ in width, which
+// hides a little more or less of a line in one picture. With the lines where they belong, 98.9 % to
 // 100 % of the ink matches (the least with the panel's many words); a figure half a unit (one
 // pixel) off matches some 60 %, one unit off under 40 %, so 97 % leaves room for another
 // version of the fonts and fails on any misplaced, mirrored, rescaled or missing line or dot.
@@ -122,8 +130,7 @@ double matchedInk(const QImage& a, const QImage& b, const std::vector<QRgb>& pal
             const QRgb nearest = *std::min_element(
                 palette.begin(), palette.end(),
                 [&](QRgb l, QRgb r) { return difference(p, l) < difference(p, r); });
-            if (nearest == qRgb(255, 255, 255) || nearest == qRgb(0, 0, 0) ||
-                difference(p, nearest) > 40) {
+            if (isNeutral(nearest) || difference(p, nearest) > 40) {
                 continue;
             }
             ++coloured;

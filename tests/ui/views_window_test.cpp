@@ -716,7 +716,9 @@ class ViewsWindowTest : public QObject {
         QCOMPARE(shown(plot), drawnPart(plot->size(), [&](auto& canvas, auto box) {
                      telvor::DrawBasisPlot(*panel.plot, canvas, box, telvor::SourceText);
                  }));
-        QVERIFY(plot->width() >= telvor::kPlotMinWidth && plot->height() >= telvor::kPlotMinHeight);
+        // The test's small screen leaves the window room only at its narrowest.
+        QVERIFY(plot->width() >= telvor::kPlotNarrowestWidth &&
+                plot->height() >= telvor::kPlotMinHeight);
         QCOMPARE(legend->toolTip(), QString("Bezier\nLagrange\nB-spline"));
         // A screen reader reads the legend as text and the plot as a chart with its title.
         QAccessibleInterface* readLegend = QAccessible::queryAccessibleInterface(legend);

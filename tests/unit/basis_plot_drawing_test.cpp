@@ -164,7 +164,7 @@ TEST(BasisPlot, EveryWordStaysInsideTheBox) {
         s->Views.hundredths = 150;
         const BasisPlot plot = PlotOf(*s);
         for (const PanelBox box : {kPanelPlotBox, PanelBox{0, 0, kPlotMinWidth, kPlotMinHeight},
-                                   PanelBox{0, 0, 130, kPlotMinHeight}}) {
+                                   PanelBox{0, 0, kPlotNarrowestWidth, kPlotMinHeight}}) {
             RecordingCanvas canvas;
             DrawBasisPlot(plot, canvas, box, SourceText);
             std::vector<std::pair<std::int64_t, std::int64_t>> keyLine;  // the texts' spans

@@ -15,6 +15,8 @@ inline constexpr int kPlotSideRoom = 38;
 // The smallest box in which the plot is of use.
 inline constexpr int kPlotMinWidth = 160;
 inline constexpr int kPlotMinHeight = 120;
+// Narrower still, where a small screen leaves no more room: its words still fit.
+inline constexpr int kPlotNarrowestWidth = 130;
 
 // The plot of the blending functions on white in the box: a title with the curve's caption and
 // the range plotted, a frame whose height fits the values (from -1.5 to 2.5 at most; beyond, the

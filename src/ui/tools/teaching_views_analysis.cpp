@@ -29,7 +29,7 @@ void TeachingViewsWindow::createAnalysis() {
         const char* toolTip;
     } designs[] = {
         {&comb_, "Hreben", QT_TR_NOOP("Hreben krivosti"),
-         QT_TR_NOOP("Na kazdej vzorke krivky zub pozdlz normaly, dlhy podla krivosti: kde sa "
+         QT_TR_NOOP("Na kazdej vzorke krivky zub kolmo na krivku, dlhy podla krivosti: kde sa "
                     "krivka ohyba viac,\nzub je dlhsi; kde sa ohyba na druhu stranu, zub je na "
                     "druhej strane krivky.\nPri mierke 100 % ma najdlhsi zub asi 60 pixelov.")},
         {&joints_, "Spoje", QT_TR_NOOP("Spojitost v spojoch"),

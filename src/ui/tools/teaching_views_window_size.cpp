@@ -59,7 +59,6 @@ void TeachingViewsWindow::setCompact(bool compact) {
 void TeachingViewsWindow::narrowTo(int width) {
     constexpr int kNarrowMargin = 2;
     constexpr int kNarrowSliderWidth = 60;
-    constexpr int kNarrowPlotWidth = 130;
     const auto excess = [this, width] {
         settleLayouts();
         return wantedSize().width() - width;
@@ -85,7 +84,7 @@ void TeachingViewsWindow::narrowTo(int width) {
     const QWidget* group = legend_->parentWidget();
     const int groupFrame = group->sizeHint().width() - group->layout()->sizeHint().width();
     const int partWidth = std::clamp(width - besideContents - 2 * kNarrowMargin - groupFrame,
-                                     kNarrowPlotWidth, kPlotMinWidth);
+                                     kPlotNarrowestWidth, kPlotMinWidth);
     legend_->setNarrowest(partWidth);
     plot_->setNarrowest(partWidth);
     settleLayouts();
