@@ -18,7 +18,7 @@ struct Scene {
     std::string e3 = kResetE3;
     ViewSettings views{};  // the teaching views, all off for the plain redraw
     // A point being dragged: its index, and where its drag began.
-    std::optional<MovedPoint> dragged;
+    std::optional<MovedPoint> dragged{};
 
     std::unique_ptr<EditorState> makeState() const;
 };

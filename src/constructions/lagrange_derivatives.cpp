@@ -37,7 +37,8 @@ DifferentiableCurve LagrangeDerivatives(const ConstructionInputs& in) {
         Extended denominator = 1;
         for (int k = 0; k <= n; ++k) {
             if (k != j) {
-                denominator = denominator * (Extended{in.Points[j].X} - in.Points[k].X);
+                denominator =
+                    denominator * (static_cast<Extended>(in.Points[j].X) - in.Points[k].X);
             }
         }
         coefficients->push_back(in.Points[j].Y / denominator);
