@@ -15,6 +15,7 @@
 #include <cmath>
 #include <limits>
 
+#include "redrawn_panel.h"
 #include "render/recording_canvas.h"
 #include "render/refres.h"
 #include "render/teaching/analysis_words.h"
@@ -77,18 +78,6 @@ telvor::TeachingPanel refusedPanel() {
     analysis.reason = "ziadna krivka";
     telvor::TeachingPanel panel;
     panel.analysis = analysis;
-    return panel;
-}
-
-// What the redraw of the window's state makes for beside the picture.
-telvor::TeachingPanel panelOf(const telvor::EditorState& state) {
-    auto s = std::make_unique<telvor::EditorState>(state);
-    telvor::RecordingCanvas canvas;
-    telvor::TeachingPanel panel;
-    try {
-        telvor::Refres(*s, canvas, {}, &panel);
-    } catch (const telvor::TelvorError&) {
-    }
     return panel;
 }
 

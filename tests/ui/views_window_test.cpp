@@ -22,6 +22,7 @@
 #include "figures/raster_figure.h"
 #include "gif_reading.h"
 #include "raster/raster_canvas.h"
+#include "redrawn_panel.h"
 #include "render/recording_canvas.h"
 #include "render/refres.h"
 #include "render/teaching/basis_plot_drawing.h"
@@ -60,18 +61,6 @@ QImage figure(const telvor::EditorState& state, telvor::ViewSettings views) {
     } catch (const telvor::TelvorError&) {
     }
     return figure.image().convertToFormat(QImage::Format_RGB32);
-}
-
-// What the redraw of the window's state makes for beside the picture.
-telvor::TeachingPanel panelOf(const telvor::EditorState& state) {
-    auto s = std::make_unique<telvor::EditorState>(state);
-    telvor::RecordingCanvas canvas;
-    telvor::TeachingPanel panel;
-    try {
-        telvor::Refres(*s, canvas, {}, &panel);
-    } catch (const telvor::TelvorError&) {
-    }
-    return panel;
 }
 
 // A part of the panel as the core draws it in a box of the given size.

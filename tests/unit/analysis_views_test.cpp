@@ -10,6 +10,7 @@
 
 #include "constructions/catalog.h"
 #include "constructions/reasons.h"
+#include "parabola_through.h"
 #include "render/refres.h"
 #include "render/teaching/analysis_views.h"
 #include "render/teaching/analysis_words.h"
@@ -70,18 +71,8 @@ TEST(AnalysisViews, TheLongestToothFollowsTheCombsScale) {
 // comb's teeth pointing away from that centre.
 TEST(AnalysisViews, OsculatingCircleOfAParabola) {
     const std::vector<TPoint> points{{100, 100}, {300, 350}, {550, 150}};
-    long double m[3][4];
-    for (int i = 0; i < 3; ++i) {
-        const long double x = points[i].X;
-        m[i][0] = x * x, m[i][1] = x, m[i][2] = 1, m[i][3] = points[i].Y;
-    }
-    const auto det = [&m](int c0, int c1, int c2) {
-        return m[0][c0] * (m[1][c1] * m[2][c2] - m[1][c2] * m[2][c1]) -
-               m[0][c1] * (m[1][c0] * m[2][c2] - m[1][c2] * m[2][c0]) +
-               m[0][c2] * (m[1][c0] * m[2][c1] - m[1][c1] * m[2][c0]);
-    };
-    const long double d = det(0, 1, 2);
-    const long double a = det(3, 1, 2) / d, b = det(0, 3, 2) / d;
+    const testing::Parabola parabola = testing::ParabolaThrough(points);
+    const long double a = parabola.a, b = parabola.b;
     for (const int hundredths : {0, 13, 40, 50, 77, 100}) {
         ViewSettings views;
         views.osculating = true;

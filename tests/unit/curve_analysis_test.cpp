@@ -12,6 +12,7 @@
 #include "construction_run.h"
 #include "constructions/catalog.h"
 #include "constructions/curve_analysis.h"
+#include "parabola_through.h"
 
 namespace telvor::testing {
 namespace {
@@ -209,18 +210,8 @@ TEST(CurveAnalysis, QuadraticGraphAgreesWithItsClosedForm) {
          {std::vector<TPoint>{{50, 400}, {300, 100}, {600, 350}},
           std::vector<TPoint>{{10, 10}, {20, 30}, {700, 20}},
           std::vector<TPoint>{{100, 200}, {400, 202}, {500, 199}}}) {
-        long double m[3][4];
-        for (int i = 0; i < 3; ++i) {
-            const long double x = points[i].X;
-            m[i][0] = x * x, m[i][1] = x, m[i][2] = 1, m[i][3] = points[i].Y;
-        }
-        const auto det = [&m](int c0, int c1, int c2) {
-            return m[0][c0] * (m[1][c1] * m[2][c2] - m[1][c2] * m[2][c1]) -
-                   m[0][c1] * (m[1][c0] * m[2][c2] - m[1][c2] * m[2][c0]) +
-                   m[0][c2] * (m[1][c0] * m[2][c1] - m[1][c1] * m[2][c0]);
-        };
-        const long double d = det(0, 1, 2);
-        const long double qa = det(3, 1, 2) / d, qb = det(0, 3, 2) / d;
+        const testing::Parabola parabola = testing::ParabolaThrough(points);
+        const long double qa = parabola.a, qb = parabola.b;
         for (const char* name : {"lagrange", "newton"}) {
             const Analysed a = Analyse(points, name, {});
             for (const int row : {0, 13, 50, 99, 100}) {
