@@ -38,7 +38,7 @@ struct DrawnPlot {
 DrawnPlot drawPlot(const BasisPlot& plot, PanelBox box) {
     RecordingCanvas canvas;
     DrawBasisPlot(plot, canvas, box, SourceText);
-    DrawnPlot drawn{Call::rectangle(0, 0, 0, 0), {}, {}, {}};
+    DrawnPlot drawn{Call::rectangle(0, 0, 0, 0), {}, {}, {}, {}};
     Color pen = kBlack;
     Color brush = kBlack;
     const auto isFunctionColour = [](Color c) {
