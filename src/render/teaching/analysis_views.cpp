@@ -90,7 +90,7 @@ std::vector<JointMark> jointMarks(const EditorState& s,
 AnalysisViews AnalyseForViews(const EditorState& s) {
     AnalysisViews analysis;
     const ViewSettings& views = s.Views;
-    if (!(views.comb || views.joints || views.osculating || views.length)) {
+    if (!(views.comb || HasAnalysisWords(views))) {
         return analysis;
     }
     analysis.reason = WhyNoCurve(s);
